@@ -1,0 +1,30 @@
+#pragma once
+// Hands a document or link to the desktop's opener (xdg-open), the way the
+// program's links expect a shell to: the result is above 32 when the opener
+// took the link on and 32 or less when it failed.
+
+#include <chrono>
+#include <cstdint>
+
+namespace keskor::platform {
+
+using HWND = void *;
+using HINSTANCE = std::intptr_t;
+
+inline constexpr int SW_SHOWNORMAL = 1;
+
+// Results of 32 or less, as the program's callers know them.
+inline constexpr HINSTANCE SE_ERR_FNF = 2;        // the opener is not installed
+inline constexpr HINSTANCE SE_ERR_ACCESSDENIED = 5;
+inline constexpr HINSTANCE SE_ERR_NOASSOC = 31;   // the opener found nothing to handle it
+inline constexpr HINSTANCE kShellExecuteOk = 42;  // any value above 32 means success
+
+// Only the verb "open" is known; parameters and directory must be null.
+// Waits for the opener's own answer at most `answerTimeout`; an opener that
+// is still busy then (it may be running the browser itself) counts as having
+// taken the link on. Never runs a shell: the link is one argument.
+HINSTANCE ShellExecuteA(HWND window, const char *verb, const char *file, const char *parameters,
+                        const char *directory, int showCommand,
+                        std::chrono::milliseconds answerTimeout = std::chrono::seconds(5));
+
+}  // namespace keskor::platform

@@ -1,0 +1,95 @@
+#include "ShellExecute.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using keskor::platform::ShellExecuteA;
+using keskor::platform::SW_SHOWNORMAL;
+
+namespace {
+
+// Puts a stand-in opener first on PATH: a real process that records its
+// arguments, one per line, and then behaves as `script` says.
+class ShellExecuteTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("keskor-shell-" + std::to_string(::getpid()) + "-" +
+                                             testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    }
+    void TearDown() override
+    {
+        ::setenv("PATH", oldPath_.c_str(), 1);
+        fs::remove_all(dir_);
+    }
+
+    void InstallOpener(const std::string &behaviour)
+    {
+        const fs::path opener = dir_ / "xdg-open";
+        std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
+                              << (dir_ / "args").string() << "'\n" << behaviour << "\n";
+        fs::permissions(opener, fs::perms::owner_all);
+        UsePath(dir_.string() + ":" + oldPath_);
+    }
+    void UsePath(const std::string &path) { ::setenv("PATH", path.c_str(), 1); }
+
+    std::string RecordedArguments() const
+    {
+        std::ifstream in(dir_ / "args");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path dir_;
+    std::string oldPath_;
+};
+
+TEST_F(ShellExecuteTest, HandsTheLinkToTheOpenerAsOneArgument)
+{
+    InstallOpener("exit 0");
+    const char *link = "mailto:someone@example.org?subject=a b;$(touch x)";
+    EXPECT_GT(ShellExecuteA(nullptr, "open", link, nullptr, nullptr, SW_SHOWNORMAL), 32);
+    EXPECT_EQ(RecordedArguments(), std::string(link) + "\n");
+    EXPECT_FALSE(fs::exists(dir_ / "x"));
+}
+
+TEST_F(ShellExecuteTest, OpenerFailureIs32OrLess)
+{
+    InstallOpener("exit 3");
+    EXPECT_LE(ShellExecuteA(nullptr, "open", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL), 32);
+}
+
+TEST_F(ShellExecuteTest, MissingOpenerIs32OrLess)
+{
+    UsePath(dir_.string());  // an empty folder: no opener anywhere
+    EXPECT_LE(ShellExecuteA(nullptr, "open", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL), 32);
+}
+
+TEST_F(ShellExecuteTest, BusyOpenerCountsAsTakenOnWithoutBlocking)
+{
+    InstallOpener("exec >/dev/null 2>&1; sleep 5");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_GT(ShellExecuteA(nullptr, "open", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL,
+                            std::chrono::milliseconds(200)),
+              32);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
+TEST_F(ShellExecuteTest, RejectsWhatTheOpenerWouldMisread)
+{
+    InstallOpener("exit 0");
+    EXPECT_LE(ShellExecuteA(nullptr, "open", "--help", nullptr, nullptr, SW_SHOWNORMAL), 32);
+    EXPECT_LE(ShellExecuteA(nullptr, "open", "", nullptr, nullptr, SW_SHOWNORMAL), 32);
+    EXPECT_LE(ShellExecuteA(nullptr, "print", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL), 32);
+    EXPECT_LE(ShellExecuteA(nullptr, "open", "http://example.org/", "-x", nullptr, SW_SHOWNORMAL), 32);
+    EXPECT_FALSE(fs::exists(dir_ / "args"));
+}
+
+}  // namespace
