@@ -1,0 +1,10 @@
+#include "fpu_control.h"
+
+namespace keskor::platform {
+
+void LoadProgramFpuSetting() {
+    ClearFpuExceptions();
+    Set8087CW(kProgramControlWord);
+}
+
+}  // namespace keskor::platform

@@ -1,0 +1,51 @@
+// Three sides: the angles by the law of cosines.
+
+#include "solver_steps.h"
+
+namespace keskor::solver {
+
+using namespace keskor::numeric;
+using namespace keskor::solver::detail;
+
+namespace {
+
+constexpr int kSssNoticeDx = 110;
+
+// The angle (degrees, stored) between sides `first` and `second`, opposite
+// `opposite`: ((first² + second²) − opposite²) / ((2·first)·second).
+double AngleByCosines(double first, double second, double opposite) {
+    const Extended firstSquare = Mul(first, first);
+    const Extended secondSquare = Mul(second, second);
+    const Extended oppositeSquare = Mul(opposite, opposite);
+    const Extended numerator = Sub(Add(firstSquare, secondSquare), oppositeSquare);
+    const Extended denominator = Mul(Mul(2, first), second);
+    const Extended cosine = Div(numerator, denominator);
+    return StoreDouble(RadiansToDegrees(ArcCosine(cosine)));
+}
+
+}  // namespace
+
+Outcome CalculateSSS(TriangleState &state, const NumberFormat &format) {
+    state.rightTriangle = false;
+    for (const Field input : {Field::SideA, Field::SideB, Field::SideC}) {
+        if (state[input].empty()) return FocusOn(input);
+    }
+    const Outcome solved = RunGuarded([&]() -> Outcome {
+        const double a = ReadStored(state, Field::SideA, format);
+        const double b = ReadStored(state, Field::SideB, format);
+        const double c = ReadStored(state, Field::SideC, format);
+        if (!(HeronProduct(a, b, c) > 0)) return Notice(kNotRealTriangle, kSssNoticeDx);
+
+        const double angleC = AngleByCosines(a, b, c);
+        const double angleB = AngleByCosines(a, c, b);
+        const double angleA = AngleByCosines(c, b, a);
+        Write(state, Field::AngleC, angleC, format);
+        Write(state, Field::AngleB, angleB, format);
+        Write(state, Field::AngleA, angleA, format);
+        return Finished();
+    });
+    if (solved.kind != Outcome::Kind::Finished) return solved;
+    return CalculateArea(state, format);
+}
+
+}  // namespace keskor::solver

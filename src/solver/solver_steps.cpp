@@ -1,0 +1,45 @@
+#include "solver_steps.h"
+
+#include <utility>
+
+namespace keskor::solver::detail {
+
+using namespace keskor::numeric;
+
+double ReadStored(const TriangleState &state, Field field, const NumberFormat &format) {
+    return StoreDouble(TextToNumber(state[field], format));
+}
+
+double ReadStoredRadians(const TriangleState &state, Field field, const NumberFormat &format) {
+    const Extended degrees = TextToNumber(state[field], format);
+    return StoreDouble(DegreesToRadians(degrees));
+}
+
+Extended HeronProduct(double a, double b, double c) {
+    const Extended sum = Add(Add(a, b), c);
+    const double s = StoreDouble(Div(sum, 2));
+    Extended product = Mul(Sub(s, a), s);
+    product = Mul(product, Sub(s, b));
+    product = Mul(product, Sub(s, c));
+    return product;
+}
+
+double LawOfSines(double angle, double side, double divisorAngle) {
+    const Extended product = Mul(Sine(angle), side);
+    const Extended divisor = Sine(divisorAngle);
+    return StoreDouble(Div(product, divisor));
+}
+
+void Write(TriangleState &state, Field field, double value, const NumberFormat &format) {
+    state[field] = NumberToText(value, format);
+}
+
+Outcome Finished() { return Outcome{}; }
+
+Outcome FocusOn(Field field) { return Outcome{Outcome::Kind::Focus, field, {}, 0}; }
+
+Outcome Notice(std::string message, int dx) {
+    return Outcome{Outcome::Kind::Notice, Field::SideA, std::move(message), dx};
+}
+
+}  // namespace keskor::solver::detail

@@ -1,0 +1,47 @@
+#pragma once
+// Building blocks shared by the solvers: reading a field into a stored
+// double, Heron's product, and the outcomes a run can end with.
+
+#include <string>
+
+#include "numeric.h"
+#include "triangle.h"
+
+namespace keskor::solver::detail {
+
+inline constexpr const char *kNotRealTriangle = "That is not a real triangle!";
+
+// A double read from a field's text (conversion, then the store).
+double ReadStored(const TriangleState &state, Field field, const numeric::NumberFormat &format);
+
+// An angle field's degrees turned into radians before the one store.
+double ReadStoredRadians(const TriangleState &state, Field field, const numeric::NumberFormat &format);
+
+// s = ((a + b) + c) / 2 stored, then (((s − a) × s) × (s − b)) × (s − c)
+// at extended precision; the sides form a triangle when it is above 0.
+numeric::Extended HeronProduct(double a, double b, double c);
+
+// sin(angle) × side ÷ sin(divisorAngle): the product kept at extended
+// precision until the division; the quotient stored.
+double LawOfSines(double angle, double side, double divisorAngle);
+
+void Write(TriangleState &state, Field field, double value, const numeric::NumberFormat &format);
+
+Outcome Finished();
+Outcome FocusOn(Field field);
+Outcome Notice(std::string message, int dx);
+
+// Runs one solver body, turning a conversion error or arithmetic fault into
+// the Error outcome; fields written before the fault keep their text.
+template <typename Body>
+Outcome RunGuarded(Body &&body) {
+    try {
+        return body();
+    } catch (const numeric::EConvertError &error) {
+        return Outcome{Outcome::Kind::Error, Field::SideA, error.what(), 0};
+    } catch (const numeric::EMathError &error) {
+        return Outcome{Outcome::Kind::Error, Field::SideA, error.what(), 0};
+    }
+}
+
+}  // namespace keskor::solver::detail
