@@ -1,0 +1,104 @@
+#include "ByteSource.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace keskor::platform {
+
+bool ByteSource::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const
+{
+    const std::uint64_t size = Size();
+    if (offset > size || out.size() > size - offset)
+        return false;
+    return out.empty() || ReadInside(offset, out);
+}
+
+namespace {
+
+template <std::size_t N>
+bool ReadInteger(const ByteSource &source, std::uint64_t offset, bool littleEndian, std::uint64_t &value)
+{
+    std::array<std::uint8_t, N> bytes{};
+    if (!source.ReadAt(offset, bytes))
+        return false;
+    value = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::uint8_t byte = littleEndian ? bytes[N - 1 - i] : bytes[i];
+        value = (value << 8) | byte;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ByteSource::ReadU16(std::uint64_t offset, bool littleEndian, std::uint16_t &value) const
+{
+    std::uint64_t wide = 0;
+    if (!ReadInteger<2>(*this, offset, littleEndian, wide))
+        return false;
+    value = static_cast<std::uint16_t>(wide);
+    return true;
+}
+
+bool ByteSource::ReadU32(std::uint64_t offset, bool littleEndian, std::uint32_t &value) const
+{
+    std::uint64_t wide = 0;
+    if (!ReadInteger<4>(*this, offset, littleEndian, wide))
+        return false;
+    value = static_cast<std::uint32_t>(wide);
+    return true;
+}
+
+bool ByteSource::ReadU64(std::uint64_t offset, bool littleEndian, std::uint64_t &value) const
+{
+    return ReadInteger<8>(*this, offset, littleEndian, value);
+}
+
+bool MemorySource::ReadInside(std::uint64_t offset, std::span<std::uint8_t> out) const
+{
+    std::memcpy(out.data(), bytes_.data() + offset, out.size());
+    return true;
+}
+
+FileSource::FileSource(const std::string &path)
+{
+    // O_NONBLOCK keeps a FIFO from stalling the open; it is rejected below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+    size_ = static_cast<std::uint64_t>(info.st_size);
+}
+
+FileSource::~FileSource()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool FileSource::ReadInside(std::uint64_t offset, std::span<std::uint8_t> out) const
+{
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t got = ::pread(fd_, out.data() + done, out.size() - done,
+                                    static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;  // error, or the file shrank under us
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+}  // namespace keskor::platform
