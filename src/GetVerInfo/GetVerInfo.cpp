@@ -1,0 +1,104 @@
+#include "GetVerInfo.h"
+
+#include "Process.h"
+#include "VersionInfo.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace keskor {
+
+namespace {
+
+namespace platform = keskor::platform;
+
+constexpr std::string_view kLanguageMark = "Language";
+constexpr std::uint32_t kLanguageNameCapacity = 256;
+
+}  // namespace
+
+TProjInfo::TProjInfo(vcl::TComponent *owner)
+    : vcl::TComponent(owner), allItems_(std::make_unique<vcl::TStringList>())
+{
+}
+
+TProjInfo::~TProjInfo() = default;
+
+void TProjInfo::SetEXEName(const std::string &path)
+{
+    exeName_ = platform::FileExists(path) ? path : std::string();
+}
+
+std::string &TProjInfo::ValueOfKey(std::size_t keyIndex)
+{
+    std::array<std::string *, VersionKeys.size()> values{
+        &fileVersion_,  &fileDescription_, &legalCopyright_,   &comments_,     &companyName_,
+        &internalName_, &legalTrademarks_, &originalFilename_, &productName_, &productVersion_,
+    };
+    return *values.at(keyIndex);
+}
+
+void TProjInfo::ReadVersionStrings(vcl::TStrings &list) const
+{
+    list.Clear();
+    std::uint32_t handle = 0;
+    const std::uint32_t size = platform::GetFileVersionInfoSizeA(exeName_.c_str(), &handle);
+    if (size == 0)
+        return;
+    // The buffer is released on every way out, an exception included.
+    std::vector<std::uint8_t> buffer(size);
+    if (platform::GetFileVersionInfoA(exeName_.c_str(), handle, size, buffer.data()) == 0)
+        return;
+
+    void *value = nullptr;
+    unsigned length = 0;
+    // A translation shorter than one pair names nothing to look up.
+    if (platform::VerQueryValueA(buffer.data(), "\\VarFileInfo\\Translation", &value, &length) == 0 || length < 4)
+        return;
+    std::uint16_t pair[2];
+    std::memcpy(pair, value, sizeof pair);
+    const std::uint16_t language = pair[0];
+    const std::uint16_t codePage = pair[1];
+
+    bool anyFound = false;
+    for (const std::string_view key : VersionKeys) {
+        char table[32];
+        std::snprintf(table, sizeof table, "StringFileInfo\\%04X%04X\\", static_cast<unsigned>(language),
+                      static_cast<unsigned>(codePage));
+        const std::string path = std::string(table) + std::string(key);
+        if (platform::VerQueryValueA(buffer.data(), path.c_str(), &value, &length) == 0)
+            continue;
+        list.AddPair(key, static_cast<const char *>(value));
+        anyFound = true;
+    }
+    if (!anyFound)
+        return;
+    std::array<char, kLanguageNameCapacity> name{};
+    platform::VerLanguageNameA(language, name.data(), kLanguageNameCapacity);
+    list.AddPair(kLanguageMark, name.data());
+}
+
+void TProjInfo::LoadVersionInfo()
+{
+    vcl::TStringList found;
+    ReadVersionStrings(found);
+    if (found.Count() == 0)
+        return;
+
+    vcl::TStringList values;
+    for (std::size_t i = 0; i < VersionKeys.size(); ++i) {
+        const int at = found.IndexOfName(VersionKeys[i]);
+        ValueOfKey(i) = at >= 0 ? found.ValueFromIndex(at) : std::string();
+        if (at >= 0)
+            values.Add(found.ValueFromIndex(at));
+    }
+    // The language name always stands last.
+    language_ = found.ValueFromIndex(found.Count() - 1);
+    values.Add(language_);
+    allItems_->Assign(values);
+}
+
+}  // namespace keskor

@@ -1,0 +1,62 @@
+#include "JsonText.h"
+
+#include <unicode/ustring.h>
+
+#include <cstdio>
+
+namespace keskor::tools {
+
+namespace {
+
+// Replaces every ill-formed UTF-8 sequence with U+FFFD.
+std::string ValidUtf8(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    std::u16string units(text.size(), u'\0');
+    int32_t unitCount = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(units.data(), static_cast<int32_t>(units.size()), &unitCount, text.data(),
+                         static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
+    if (U_FAILURE(status))
+        return {};
+    std::string valid(static_cast<std::size_t>(unitCount) * 3, '\0');
+    int32_t byteCount = 0;
+    status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(valid.data(), static_cast<int32_t>(valid.size()), &byteCount, units.data(), unitCount,
+                       0xFFFD, nullptr, &status);
+    if (U_FAILURE(status))
+        return {};
+    valid.resize(static_cast<std::size_t>(byteCount));
+    return valid;
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : ValidUtf8(text)) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+}  // namespace keskor::tools
