@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-gtk-platformtheme
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   clang libclang-rt-14-dev
-  binutils-mingw-w64-x86-64
+  binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 libz-mingw-w64
   fonts-wine fonts-dejavu-core
   xvfb xauth xdotool xclip x11-utils imagemagick
   desktop-file-utils appstream
