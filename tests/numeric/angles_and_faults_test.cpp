@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "fpu_control.h"
+#include "numeric.h"
+
+namespace keskor::numeric {
+namespace {
+
+const NumberFormat kPoint{"."};
+
+std::string Shown(Extended value) { return NumberToText(StoreDouble(value), kPoint); }
+
+TEST(Angles, ConstantsAreTheNearestExtendedValues) {
+    EXPECT_EQ(kPi, std::numbers::pi_v<long double>);
+    // One rounding away from the exact products.
+    EXPECT_NEAR(static_cast<double>(DegreesToRadians(180)), std::numbers::pi, 1e-15);
+    EXPECT_NEAR(static_cast<double>(RadiansToDegrees(kPi)), 180.0, 1e-13);
+}
+
+struct AngleCase {
+    const char *name;
+    std::function<Extended()> compute;
+    std::string shown;
+};
+
+class AngleFunctions : public testing::TestWithParam<AngleCase> {};
+
+TEST_P(AngleFunctions, ShowAsExpected) { EXPECT_EQ(Shown(GetParam().compute()), GetParam().shown) << GetParam().name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AngleFunctions,
+    testing::Values(AngleCase{"acos 0", [] { return RadiansToDegrees(ArcCosine(0)); }, "90"},
+                    AngleCase{"acos 0.5", [] { return RadiansToDegrees(ArcCosine(0.5)); }, "60"},
+                    AngleCase{"acos -0.5", [] { return RadiansToDegrees(ArcCosine(-0.5)); }, "120"},
+                    AngleCase{"acos -1", [] { return RadiansToDegrees(ArcCosine(-1)); }, "180"},
+                    AngleCase{"acos 1", [] { return RadiansToDegrees(ArcCosine(1)); }, "0"},
+                    AngleCase{"asin 1", [] { return RadiansToDegrees(ArcSine(1)); }, "90"},
+                    AngleCase{"asin -1", [] { return RadiansToDegrees(ArcSine(-1)); }, "-90"},
+                    AngleCase{"asin 0.5", [] { return RadiansToDegrees(ArcSine(0.5)); }, "30"},
+                    AngleCase{"sin 30", [] { return Sine(DegreesToRadians(30)); }, "0.5"},
+                    AngleCase{"sin 90", [] { return Sine(DegreesToRadians(90)); }, "1"},
+                    AngleCase{"sin -90", [] { return Sine(DegreesToRadians(-90)); }, "-1"},
+                    AngleCase{"atan2 1 0", [] { return RadiansToDegrees(ArcTangent2(1, 0)); }, "90"},
+                    AngleCase{"atan2 0 -1", [] { return RadiansToDegrees(ArcTangent2(0, -1)); }, "180"},
+                    AngleCase{"atan2 -1 -1", [] { return RadiansToDegrees(ArcTangent2(-1, -1)); }, "-135"},
+                    AngleCase{"atan2 0 0", [] { return ArcTangent2(0, 0); }, "0"}),
+    [](const testing::TestParamInfo<AngleCase> &info) { return "case" + std::to_string(info.index); });
+
+TEST(Angles, ExactValues) {
+    EXPECT_EQ(StoreDouble(RadiansToDegrees(ArcCosine(0))), 90.0);
+    EXPECT_EQ(ArcCosine(1), 0);
+    EXPECT_EQ(ArcCosine(-1), kPi);
+    EXPECT_EQ(ArcTangent2(0, -1), kPi);
+    // fsin leaves large operands unreduced; the sine is then 0.
+    EXPECT_EQ(Sine(0x1p63L), 0);
+    EXPECT_EQ(Sine(-0x1p63L), 0);
+    EXPECT_EQ(Sine(1e300L), 0);
+    EXPECT_NE(Sine(0x1p62L), 0);
+}
+
+struct FaultCase {
+    const char *name;
+    std::function<void()> operation;
+    std::string message;
+};
+
+class ArithmeticFaults : public testing::TestWithParam<FaultCase> {};
+
+// Each fault ends with its message, puts the program's setting back and
+// leaves no flag for the next operation to trip over.
+TEST_P(ArithmeticFaults, RaiseTheirMessageAndResetTheUnit) {
+    const FaultCase &c = GetParam();
+    try {
+        c.operation();
+        FAIL() << c.name << " raised nothing";
+    } catch (const EMathError &error) {
+        EXPECT_EQ(std::string(error.what()), c.message) << c.name;
+    }
+    EXPECT_EQ(platform::Get8087CW(), platform::kProgramControlWord);
+    EXPECT_EQ(platform::GetFpuStatus() & (platform::kFpuInvalid | platform::kFpuZeroDivide | platform::kFpuOverflow),
+              0);
+    EXPECT_EQ(Div(1, 4), 0.25L);
+}
+
+const char *const kInvalid = "Invalid floating point operation";
+const char *const kZeroDivide = "Floating point division by zero";
+const char *const kOverflow = "Floating point overflow";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ArithmeticFaults,
+    testing::Values(FaultCase{"1/0", [] { Div(1, 0); }, kZeroDivide},
+                    FaultCase{"-1/0", [] { Div(-1, 0); }, kZeroDivide},
+                    FaultCase{"0/0", [] { Div(0, 0); }, kInvalid},
+                    FaultCase{"sqrt -1", [] { Sqrt(-1); }, kInvalid},
+                    FaultCase{"acos 1.0000001", [] { ArcCosine(1.0000001L); }, kInvalid},
+                    FaultCase{"acos -2", [] { ArcCosine(-2); }, kInvalid},
+                    FaultCase{"asin 1.5", [] { ArcSine(1.5L); }, kInvalid},
+                    FaultCase{"mul", [] { Mul(1e4000L, 1e4000L); }, kOverflow},
+                    FaultCase{"add", [] { Add(1.1e4932L, 1.1e4932L); }, kOverflow},
+                    FaultCase{"sub", [] { Sub(-1.1e4932L, 1.1e4932L); }, kOverflow},
+                    FaultCase{"div", [] { Div(1e4000L, 1e-4000L); }, kOverflow},
+                    FaultCase{"store", [] { StoreDouble(1e400L); }, kOverflow},
+                    FaultCase{"store negative", [] { StoreDouble(-1.8e308L); }, kOverflow}),
+    [](const testing::TestParamInfo<FaultCase> &info) { return "case" + std::to_string(info.index); });
+
+TEST(Arithmetic, UnderflowAndInexactPassSilently) {
+    EXPECT_EQ(StoreDouble(1e-400L), 0.0);
+    EXPECT_EQ(StoreDouble(0x1p-1074L), 0x1p-1074);
+    EXPECT_GT(Mul(1e-4000L, 1e-900L), 0);  // extended subnormal
+    EXPECT_EQ(Div(1, 3), 1.0L / 3);
+    EXPECT_EQ(Sqrt(2), std::numbers::sqrt2_v<long double>);
+    EXPECT_EQ(StoreDouble(DBL_MAX), DBL_MAX);
+}
+
+}  // namespace
+}  // namespace keskor::numeric

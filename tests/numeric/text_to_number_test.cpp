@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "fpu_control.h"
+#include "numeric.h"
+
+namespace keskor::numeric {
+namespace {
+
+const NumberFormat kPoint{"."};
+const NumberFormat kComma{","};
+
+struct ReadCase {
+    std::string text;
+    long double expected;
+};
+
+class TextToNumberReads : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(TextToNumberReads, GivesTheExtendedValue) {
+    const ReadCase &c = GetParam();
+    const Extended value = TextToNumber(c.text, kPoint);
+    EXPECT_EQ(value, c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(std::signbit(value), std::signbit(c.expected)) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextToNumberReads,
+    testing::Values(ReadCase{"12", 12}, ReadCase{"+12", 12}, ReadCase{" 12 ", 12}, ReadCase{"   12", 12},
+                    ReadCase{"-0.5", -0.5L}, ReadCase{".5", 0.5L}, ReadCase{"5.", 5}, ReadCase{".", 0},
+                    ReadCase{"-.", -0.0L}, ReadCase{"+.", 0}, ReadCase{"-0", -0.0L}, ReadCase{"1e3", 1000},
+                    ReadCase{"1E+03", 1000}, ReadCase{"1e", 1}, ReadCase{"1e+", 1}, ReadCase{"1e-", 1},
+                    ReadCase{"2.5e-1", 0.25L}, ReadCase{"1e0000000000005", 100000},
+                    // 0.1 is one division by ten: the nearest extended value.
+                    ReadCase{"0.1", 0.1L}, ReadCase{"123.456", 123456.0L / 1000},
+                    ReadCase{"0000000000000000000000000000000000000007", 7},
+                    // Digits beyond the 64-bit significand are rounded in as they come.
+                    ReadCase{"18446744073709551617", 18446744073709551616.0L},
+                    ReadCase{"1e27", 1e27L}),
+    [](const testing::TestParamInfo<ReadCase> &info) { return "case" + std::to_string(info.index); });
+
+class TextToNumberRejects : public testing::TestWithParam<std::string> {};
+
+TEST_P(TextToNumberRejects, WithTheWholeTextInTheMessage) {
+    const std::string &text = GetParam();
+    try {
+        TextToNumber(text, kPoint);
+        FAIL() << "accepted \"" << text << '"';
+    } catch (const EConvertError &error) {
+        const std::string expected = "'" + text + "' is not a valid floating point value";
+        EXPECT_STREQ(error.what(), expected.c_str());  // what() ends at a NUL byte
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextToNumberRejects,
+    testing::Values("", "   ", "-", "+", "1,5", "1 000", "1.5.2", "0x10", "\t1", "1\t", "e5", "E", "abc", "--1",
+                    "+-1", "- 1", "inf", "nan", "1e5e", "1e+-5", "1..", "..1", "1e1.5", "\xC2\xA0" "1",
+                    "1\xC2\xA0", "\xFF", std::string("1\0", 2), "\xD9\xA1",
+                    // Beyond the extended range, or an exponent digit left over.
+                    "1e4999", "1e5000", "1e5001", "-1e4933", std::string(5000, '9'),
+                    "1" + std::string(4940, '0')),
+    [](const testing::TestParamInfo<std::string> &info) { return "case" + std::to_string(info.index); });
+
+TEST(TextToNumber, ExtremeExponentsAndLengths) {
+    // Scaled quietly down to nothing, even past the largest power in the table.
+    EXPECT_EQ(StoreDouble(TextToNumber("1e-4999", kPoint)), 0.0);
+    EXPECT_EQ(TextToNumber("0." + std::string(6000, '0') + "1", kPoint), 0);
+    EXPECT_EQ(TextToNumber("0e4999", kPoint), 0);
+    EXPECT_EQ(TextToNumber(std::string(10000, '0') + "1", kPoint), 1);
+    const Extended tiny = TextToNumber("-1e-400", kPoint);
+    EXPECT_LT(tiny, 0);
+    EXPECT_GT(tiny, -1e-399L);
+    // Subnormal doubles pass without an error.
+    EXPECT_EQ(StoreDouble(TextToNumber("4.9406564584124654e-324", kPoint)), 0x1p-1074);
+    // The largest value that still fits: 1.189731495357231765e4932.
+    EXPECT_GT(TextToNumber("1.1897314953572317e4932", kPoint), 1e4932L);
+}
+
+TEST(TextToNumber, StoredBeyondTheDoubleRangeOverflows) {
+    const Extended big = TextToNumber("1e400", kPoint);
+    EXPECT_THROW(StoreDouble(big), EOverflow);
+    EXPECT_EQ(StoreDouble(TextToNumber("1.79769313486231e308", kPoint)), 1.79769313486231e308);
+}
+
+struct SeparatorCase {
+    std::string separator;
+    std::string text;
+    bool valid;
+    long double expected;
+};
+
+class TextToNumberSeparator : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(TextToNumberSeparator, UsesTheCurrentSeparatorOnly) {
+    const SeparatorCase &c = GetParam();
+    const NumberFormat format{c.separator};
+    if (c.valid) {
+        EXPECT_EQ(TextToNumber(c.text, format), c.expected);
+    } else {
+        EXPECT_THROW(TextToNumber(c.text, format), EConvertError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TextToNumberSeparator,
+                         testing::Values(SeparatorCase{",", "1,5", true, 1.5L},
+                                         SeparatorCase{",", "1.5", false, 0},
+                                         SeparatorCase{",", ",", true, 0},
+                                         SeparatorCase{",", "1,5e1", true, 15},
+                                         SeparatorCase{",", "1,000,5", false, 0},
+                                         SeparatorCase{"\xD9\xAB", "1\xD9\xAB" "5", true, 1.5L},
+                                         SeparatorCase{"\xD9\xAB", "1\xD9", false, 0},
+                                         SeparatorCase{"\xD9\xAB", "1.5", false, 0}),
+                         [](const testing::TestParamInfo<SeparatorCase> &info) {
+                             return "case" + std::to_string(info.index);
+                         });
+
+// The conversion masks everything while it works, runs at 64-bit precision
+// whatever the caller's setting, and leaves neither flags nor a changed setting.
+TEST(TextToNumber, LeavesTheArithmeticUnitAsItFoundIt) {
+    constexpr std::uint16_t kDoublePrecision = 0x027F;
+    platform::Set8087CW(kDoublePrecision);
+    const Extended tenth = TextToNumber("0.1", kPoint);
+    EXPECT_EQ(platform::Get8087CW(), kDoublePrecision);
+    EXPECT_THROW(TextToNumber("1e4999", kPoint), EConvertError);
+    EXPECT_EQ(platform::Get8087CW(), kDoublePrecision);
+    platform::LoadProgramFpuSetting();
+    EXPECT_EQ(tenth, 0.1L);
+
+    EXPECT_THROW(TextToNumber(std::string(5000, '9'), kPoint), EConvertError);
+    EXPECT_EQ(platform::GetFpuStatus() & platform::kFpuExceptionFlags, 0);
+    EXPECT_EQ(platform::Get8087CW(), platform::kProgramControlWord);
+    EXPECT_EQ(Add(1, 2), 3);
+}
+
+}  // namespace
+}  // namespace keskor::numeric
