@@ -12,11 +12,16 @@ TComponent::TComponent(TComponent *owner) : owner_(owner)
 
 TComponent::~TComponent()
 {
-    // Free the owned components newest first; each one unlinks itself.
-    while (!components_.empty())
-        delete components_.back();
+    DestroyComponents();
     if (owner_)
         owner_->Remove(this);
+}
+
+void TComponent::DestroyComponents()
+{
+    // Newest first; each one unlinks itself.
+    while (!components_.empty())
+        delete components_.back();
 }
 
 void TComponent::Insert(TComponent *component)

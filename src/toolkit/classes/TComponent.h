@@ -24,6 +24,11 @@ public:
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     TComponent *Components(int index) const { return components_.at(static_cast<std::size_t>(index)); }
 
+protected:
+    // Frees the owned components now, newest first: an owner calls it from
+    // its own destructor while its own parts are still alive.
+    void DestroyComponents();
+
 private:
     void Insert(TComponent *component);
     void Remove(TComponent *component);
@@ -35,8 +40,8 @@ private:
 
 // Creates a component that belongs to owner (which frees it); the one place
 // where components are allocated, so callers never pair new with delete.
-template <class T, class... Args>
-T *Create(TComponent *owner, Args &&...args)
+template <class T, class Owner, class... Args>
+T *Create(Owner *owner, Args &&...args)
 {
     return new T(owner, std::forward<Args>(args)...);
 }

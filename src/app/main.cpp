@@ -1,0 +1,16 @@
+// Start-up: the application object, its title and help file, the main
+// window, then the event loop until the main window closes.
+
+#include "Forms.h"
+#include "Unit1.h"
+
+int main(int argc, char **argv)
+{
+    vcl::TApplication application(argc, argv);
+    vcl::Application->Initialize();
+    vcl::Application->SetTitle("Keskor");
+    vcl::Application->SetHelpFile("KESKOR.HLP");
+    vcl::Application->CreateForm(Form1);
+    vcl::Application->Run();
+    return 0;
+}

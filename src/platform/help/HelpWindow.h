@@ -1,0 +1,47 @@
+#pragma once
+// The help window: a list of the help file's topics beside the text of the
+// chosen one.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <QWidget>
+
+#include "HelpFile.h"
+
+class QListWidget;
+class QTextBrowser;
+
+namespace keskor::platform {
+
+class HelpWindow final : public QWidget {
+public:
+    // A separate window that belongs to (and closes with) the owner.
+    explicit HelpWindow(QWidget *owner);
+
+    // Reads the file; false, with the reason shown, when it cannot be used.
+    bool Load(const std::string &path);
+    // Shows the topic; false, with a message shown, when there is none.
+    bool ShowTopic(std::uint32_t context);
+    bool ShowFirstTopic();
+    // Shows only a message (file missing, topic missing, ...).
+    void ShowMessage(const std::string &message);
+
+    // What is on show, for tests.
+    std::optional<std::uint32_t> CurrentContext() const { return current_; }
+    std::string Message() const { return message_; }
+    std::string Text() const;
+
+private:
+    void Render(const help::Topic &topic);
+
+    QListWidget *topics_;
+    QTextBrowser *text_;
+    std::string path_;
+    help::Document document_;
+    std::optional<std::uint32_t> current_;
+    std::string message_;
+};
+
+}  // namespace keskor::platform

@@ -1,0 +1,57 @@
+#include "WinHelp.h"
+
+#include <filesystem>
+
+#include "HelpWindow.h"
+
+namespace keskor::platform {
+
+std::string FindHelpFile(const std::string &file, const std::vector<std::string> &directories)
+{
+    const std::filesystem::path name(file);
+    if (file.empty())
+        return {};
+    if (name.has_parent_path())
+        return file;
+    for (const std::string &directory : directories) {
+        std::error_code error;
+        const std::filesystem::path candidate = std::filesystem::path(directory) / name;
+        if (std::filesystem::is_regular_file(candidate, error))
+            return candidate.string();
+    }
+    return {};
+}
+
+bool WinHelp(QWidget *owner, const std::string &file, unsigned command, unsigned long data,
+             const std::vector<std::string> &directories)
+{
+    auto *window = owner ? owner->findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (command == kHelpQuit) {
+        if (window)
+            window->close();
+        return true;
+    }
+    if (command != kHelpContext && command != kHelpContents)
+        return false;
+    if (!window)
+        window = new HelpWindow(owner);  // owned by the owner window (or deleted on close without one)
+    if (!owner)
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    bool shown = false;
+    const std::string path = FindHelpFile(file, directories);
+    if (path.empty()) {
+        window->ShowMessage("The help file " + file + " was not found.");
+    } else if (window->Load(path)) {
+        shown = command == kHelpContents ? window->ShowFirstTopic()
+                                         : data <= 0xFFFFFFFFul && window->ShowTopic(static_cast<std::uint32_t>(data));
+        if (!shown && command == kHelpContext && data > 0xFFFFFFFFul)
+            window->ShowMessage("The help file " + file + " has no topic with context number " +
+                                std::to_string(data) + ".");
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return shown;
+}
+
+}  // namespace keskor::platform

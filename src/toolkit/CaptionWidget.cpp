@@ -1,0 +1,46 @@
+#include "CaptionWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace vcl {
+
+CaptionWidget::CaptionWidget(QWidget *parent) : QFrame(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CaptionWidget::setCaption(const QString &caption)
+{
+    shown_ = caption;
+    shown_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    update();
+}
+
+void CaptionWidget::setTextFlags(int alignment, bool wordWrap)
+{
+    alignment_ = alignment;
+    wordWrap_ = wordWrap;
+    update();
+}
+
+void CaptionWidget::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    int flags = alignment_ | Qt::AlignTop | Qt::TextShowMnemonic;
+    if (wordWrap_)
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), shown_,
+                          QPalette::WindowText);
+}
+
+void CaptionWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    QFrame::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+}  // namespace vcl

@@ -1,0 +1,78 @@
+#pragma once
+// TControl: a component that wraps one Qt widget on a form's client area.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "Events.h"
+#include "Graphics.h"
+#include "TComponent.h"
+
+namespace vcl {
+
+class TForm;
+
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    TForm *Form() const { return form_; }
+
+    void SetBounds(int left, int top, int width, int height);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+
+    // The control's own visibility, whether or not its form is shown.
+    bool Visible() const;
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+
+    // Place in the form's tab order: the order in which controls were put
+    // on the form. Controls that never take the focus have one too.
+    int TabOrder() const { return tabOrder_; }
+
+    // Whether the control can take the input focus at all.
+    virtual bool TakesFocus() const { return true; }
+    // Gives the control the input focus (the form's active control).
+    virtual void SetFocus();
+    // True when the control is its form's focused control.
+    bool Focused() const;
+
+    // The control's own font; without one it uses its form's font.
+    void SetFont(const TFont &font);
+    const TFont &Font() const;
+    void SetFontStyle(const TFontStyles &style);
+    TFontStyles FontStyle() const { return Font().style; }
+
+    // The underlined letter of the caption (0 when there is none).
+    virtual char Accelerator() const { return 0; }
+    // What Alt with the underlined letter does to this control.
+    virtual void Accelerate() {}
+
+    // The wrapped widget, for the layer and for tests.
+    QWidget *Widget() const { return widget_; }
+    // The widget that holds the keyboard focus when this control is focused.
+    virtual QWidget *FocusWidget() const { return widget_; }
+
+protected:
+    // The widget is created with the form's client area as its Qt parent.
+    TControl(TForm *owner, QWidget *widget);
+
+private:
+    TForm *form_;
+    QPointer<QWidget> widget_;
+    int tabOrder_;
+    bool ownFont_ = false;
+    TFont font_;
+};
+
+// The letter after a single "&" in a caption, upper-cased; 0 when none.
+char CaptionAccelerator(const std::string &caption);
+
+}  // namespace vcl

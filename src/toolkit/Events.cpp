@@ -1,0 +1,43 @@
+#include "Events.h"
+
+#include <exception>
+
+#include "Forms.h"
+
+namespace vcl {
+
+namespace {
+
+void Report(const std::string &message)
+{
+    if (Application)
+        Application->ShowException(message);
+}
+
+}  // namespace
+
+void InvokeGuarded(const std::function<void()> &code)
+{
+    try {
+        code();
+    } catch (const std::exception &error) {
+        Report(error.what());
+    } catch (...) {
+        Report("Unknown error");
+    }
+}
+
+void InvokeHandler(const TNotifyEvent &handler, TComponent *sender)
+{
+    if (handler)
+        InvokeGuarded([&] { handler(sender); });
+}
+
+std::string ErrorReportText(const std::string &message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+        return message + ".";
+    return message;
+}
+
+}  // namespace vcl

@@ -1,0 +1,26 @@
+#pragma once
+// Event handlers and the one place where the layer calls them.
+
+#include <functional>
+#include <string>
+
+namespace vcl {
+
+class TComponent;
+
+// An event handler: takes the sender, which the program's handlers ignore.
+using TNotifyEvent = std::function<void(TComponent *sender)>;
+
+// Runs a handler. An exception that escapes it ends the handler and is shown
+// by the application's default error report; it never unwinds into Qt.
+void InvokeHandler(const TNotifyEvent &handler, TComponent *sender);
+
+// Runs any piece of program code under the same rule as a handler.
+void InvokeGuarded(const std::function<void()> &code);
+
+// The text of the default error report for an error message: "." is
+// appended when the message is not empty and its last character sorts
+// after "." (so a letter or digit gets one; "!", ")" and "." do not).
+std::string ErrorReportText(const std::string &message);
+
+}  // namespace vcl

@@ -1,0 +1,387 @@
+#include "Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <exception>
+#include <filesystem>
+
+#include "Controls.h"
+#include "FormWindow.h"
+#include "KeyRouter.h"
+#include "Menus.h"
+#include "MessageBox.h"
+#include "ModalHook.h"
+#include "Process.h"
+#include "QtFont.h"
+#include "StdCtrls.h"
+#include "WinHelp.h"
+#include "decimal_separator.h"
+
+namespace vcl {
+
+TApplication *Application = nullptr;
+
+// ---- the form's window ----
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    onClose_();
+    event->accept();
+}
+
+// ---- forms ----
+
+TForm::TForm(TComponent *owner)
+    : TComponent(owner), window_(std::make_unique<FormWindow>([this] { WindowClosing(); }))
+{
+    client_ = new QWidget(window_.get());
+    window_->setCentralWidget(client_);
+    keys_ = std::make_unique<KeyRouter>(*this);
+    SetFont(font_);
+    ApplyWindowFlags();
+}
+
+TForm::~TForm()
+{
+    if (Application)
+        Application->FormDestroyed(this);
+    // The controls go first, while the form and its window still exist.
+    DestroyComponents();
+    keys_.reset();
+    window_.reset();
+}
+
+QWidget *TForm::Handle() const
+{
+    return window_.get();
+}
+
+std::string TForm::Caption() const
+{
+    return window_->windowTitle().toStdString();
+}
+
+void TForm::SetCaption(const std::string &caption)
+{
+    window_->setWindowTitle(QString::fromStdString(caption));
+}
+
+int TForm::Left() const { return window_->x(); }
+int TForm::Top() const { return window_->y(); }
+void TForm::SetLeft(int left) { window_->move(left, window_->y()); }
+void TForm::SetTop(int top) { window_->move(window_->x(), top); }
+
+int TForm::ClientWidth() const { return client_->width(); }
+int TForm::ClientHeight() const { return client_->height(); }
+
+void TForm::SetClientSize(int width, int height)
+{
+    client_->setFixedSize(width, height);
+    window_->adjustSize();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    borderStyle_ = style;
+    ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(const TBorderIcons &icons)
+{
+    borderIcons_ = icons;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags()
+{
+    const bool fixed = borderStyle_ != TFormBorderStyle::bsSizeable;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderStyle_ == TFormBorderStyle::bsDialog)
+        flags |= Qt::Dialog;
+    if (borderIcons_.systemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons_.minimize && borderStyle_ != TFormBorderStyle::bsDialog)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (borderIcons_.maximize && !fixed)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (fixed)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    const bool shown = window_->isVisible();
+    window_->setWindowFlags(flags);
+    // A fixed border: the window is exactly its menu bar plus its client area.
+    window_->layout()->setSizeConstraint(fixed ? QLayout::SetFixedSize : QLayout::SetDefaultConstraint);
+    if (shown)
+        window_->show();
+}
+
+void TForm::SetFont(const TFont &font)
+{
+    font_ = font;
+    ApplyFont(*window_, font_);
+}
+
+void TForm::SetMenu(TMainMenu *menu)
+{
+    menu_ = menu;
+    if (menu)
+        window_->setMenuBar(menu->MenuBar());
+    window_->adjustSize();
+}
+
+void TForm::SetDefaultButton(TButton *button)
+{
+    if (defaultButton_)
+        defaultButton_->PushButton()->setDefault(false);
+    defaultButton_ = button;
+    if (defaultButton_)
+        defaultButton_->PushButton()->setDefault(true);
+}
+
+TControl *TForm::ActiveControl() const
+{
+    for (TControl *control : controls_) {
+        if (control->Focused())
+            return control;
+    }
+    return nullptr;
+}
+
+int TForm::RegisterControl(TControl *control)
+{
+    controls_.push_back(control);
+    return static_cast<int>(controls_.size()) - 1;
+}
+
+void TForm::UnregisterControl(TControl *control)
+{
+    std::erase(controls_, control);
+    if (defaultButton_ == control)
+        defaultButton_ = nullptr;
+    if (cancelButton_ == control)
+        cancelButton_ = nullptr;
+}
+
+bool TForm::Visible() const
+{
+    return window_->isVisible();
+}
+
+void TForm::Show()
+{
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TForm::Hide()
+{
+    window_->hide();
+}
+
+int TForm::ShowModal()
+{
+    if (modalLoop_)
+        return mrNone;  // already showing modally
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    modalResult_ = mrNone;
+    window_->setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    QTimer::singleShot(0, window_.get(), [this] { NotifyModalShown(window_.get()); });
+    if (modalResult_ == mrNone)
+        loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    window_->hide();
+    window_->setWindowModality(Qt::NonModal);
+    // Not every platform gives the focus back to the window below.
+    if (previous)
+        previous->activateWindow();
+    return modalResult_;
+}
+
+void TForm::SetModalResult(int result)
+{
+    modalResult_ = result;
+    if (modalLoop_ && result != mrNone)
+        modalLoop_->quit();
+}
+
+void TForm::Close()
+{
+    window_->close();
+}
+
+void TForm::WindowClosing()
+{
+    if (modalLoop_) {
+        SetModalResult(modalResult_ != mrNone ? modalResult_ : static_cast<int>(mrCancel));
+        return;
+    }
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+}
+
+// ---- the application ----
+
+namespace {
+
+// The last line of defence: the layer catches around every handler it runs,
+// so nothing should ever get here.
+class GuardedApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception &error) {
+            if (Application)
+                Application->ShowException(error.what());
+        } catch (...) {
+            if (Application)
+                Application->ShowException("Unknown error");
+        }
+        return false;
+    }
+};
+
+// The bitmap window font has no outline metrics; Qt warns about that for
+// every layout. Only that warning is dropped.
+QtMessageHandler previousMessageHandler = nullptr;
+
+void FilterMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Failed to compute left/right minimum bearings")))
+        return;
+    if (previousMessageHandler)
+        previousMessageHandler(type, context, message);
+    else
+        qt_message_output(type, context, message);
+}
+
+// Reads the decimal separator again when the system's locale settings change.
+class LocaleWatch final : public QObject {
+public:
+    explicit LocaleWatch(TApplication &application) : application_(application) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::LocaleChange)
+            application_.ReadNumberFormat();
+        return false;
+    }
+
+private:
+    TApplication &application_;
+};
+
+}  // namespace
+
+TApplication::TApplication(int &argc, char **argv)
+    : TComponent(nullptr), qt_(std::make_unique<GuardedApplication>(argc, argv))
+{
+    Application = this;
+    previousMessageHandler = qInstallMessageHandler(FilterMessages);
+    localeWatch_ = std::make_unique<LocaleWatch>(*this);
+    qt_->installEventFilter(localeWatch_.get());
+    // The main form closing ends the run, whatever other windows are open.
+    qt_->setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication()
+{
+    DestroyComponents();
+    localeWatch_.reset();
+    Application = nullptr;
+    qt_.reset();
+    qInstallMessageHandler(previousMessageHandler);
+}
+
+void TApplication::Initialize()
+{
+    // The classic look the windows were laid out for.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows"))) {
+        QApplication::setStyle(style);
+        QApplication::setPalette(style->standardPalette());
+    }
+    LoadWindowFonts();
+    QApplication::setFont(ToQFont(TFont{}));
+    ReadNumberFormat();
+}
+
+void TApplication::SetTitle(const std::string &title)
+{
+    title_ = title;
+    QApplication::setApplicationDisplayName(QString::fromStdString(title));
+}
+
+void TApplication::FormCreated(TForm *form)
+{
+    if (!mainForm_) {
+        mainForm_ = form;
+        terminated_ = false;
+    }
+}
+
+void TApplication::FormDestroyed(TForm *form)
+{
+    if (mainForm_ == form)
+        mainForm_ = nullptr;
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    mainForm_->Show();
+    if (!terminated_)
+        qt_->exec();
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::quit();
+}
+
+bool TApplication::HelpCommand(unsigned command, unsigned long data)
+{
+    if (helpFile_.empty())
+        return false;
+    std::vector<std::string> directories;
+    const std::filesystem::path program(ExeName());
+    if (program.has_parent_path())
+        directories.push_back(program.parent_path().string());
+    directories.emplace_back(KESKOR_DATA_DIR);
+    QWidget *owner = mainForm_ ? mainForm_->Handle() : nullptr;
+    return keskor::platform::WinHelp(owner, helpFile_, command, data, directories);
+}
+
+std::string TApplication::ExeName() const
+{
+    return keskor::platform::ProgramPath();
+}
+
+void TApplication::ShowException(const std::string &message)
+{
+    RunMessageBox(title_, ErrorReportText(message), QMessageBox::Critical, -1, -1);
+}
+
+void TApplication::ReadNumberFormat()
+{
+    numberFormat_.decimalSeparator = keskor::platform::ReadDecimalSeparator();
+}
+
+}  // namespace vcl

@@ -1,0 +1,185 @@
+#pragma once
+// Forms and the application object.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+
+#include "Events.h"
+#include "Graphics.h"
+#include "TComponent.h"
+#include "numeric.h"
+
+class QApplication;
+class QEventLoop;
+class QMainWindow;
+class QWidget;
+
+namespace vcl {
+
+class TButton;
+class TControl;
+class TMainMenu;
+class FormWindow;
+class KeyRouter;
+
+enum class TFormBorderStyle { bsSizeable, bsSingle, bsDialog };
+
+struct TBorderIcons {
+    bool systemMenu = true;
+    bool minimize = true;
+    bool maximize = true;
+};
+
+// A top-level window. Its controls lie on a client area below the menu bar;
+// their places are in client coordinates.
+class TForm : public TComponent {
+public:
+    explicit TForm(TComponent *owner);
+    ~TForm() override;
+
+    // The system window (the whole top-level widget) and the client area.
+    QWidget *Handle() const;
+    QWidget *ClientArea() const { return client_; }
+
+    std::string Caption() const;
+    void SetCaption(const std::string &caption);
+
+    // The outer top-left corner on the screen.
+    int Left() const;
+    int Top() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientSize(int width, int height);
+
+    void SetBorderStyle(TFormBorderStyle style);
+    void SetBorderIcons(const TBorderIcons &icons);
+
+    // The font of every control that has no font of its own.
+    const TFont &Font() const { return font_; }
+    void SetFont(const TFont &font);
+
+    TMainMenu *Menu() const { return menu_; }
+    void SetMenu(TMainMenu *menu);
+
+    TButton *DefaultButton() const { return defaultButton_; }
+    void SetDefaultButton(TButton *button);
+    TButton *CancelButton() const { return cancelButton_; }
+    void SetCancelButton(TButton *button) { cancelButton_ = button; }
+
+    // The control that has (or gets, when the form is shown) the focus.
+    TControl *ActiveControl() const;
+    // The form's controls in tab order.
+    const std::vector<TControl *> &Controls() const { return controls_; }
+
+    bool Visible() const;
+    void Show();
+    void Hide();
+    // Shows the form modally and returns its modal result when it closes.
+    int ShowModal();
+    bool Modal() const { return modalLoop_ != nullptr; }
+    int ModalResult() const { return modalResult_; }
+    // A result other than mrNone ends the modal showing.
+    void SetModalResult(int result);
+    // A modal form leaves its modal loop; the main form ends the program.
+    void Close();
+
+    // The creation event, run once by TApplication::CreateForm.
+    TNotifyEvent OnCreate;
+    void DoCreate() { InvokeHandler(OnCreate, this); }
+
+    // For the controls: registration gives the tab order.
+    int RegisterControl(TControl *control);
+    void UnregisterControl(TControl *control);
+
+    // Called by the window when it is asked to close (close box, Close()).
+    void WindowClosing();
+
+private:
+    void ApplyWindowFlags();
+
+    std::unique_ptr<FormWindow> window_;
+    QWidget *client_;  // owned by window_
+    std::unique_ptr<KeyRouter> keys_;
+    TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+    TBorderIcons borderIcons_;
+    TFont font_;
+    TMainMenu *menu_ = nullptr;
+    TButton *defaultButton_ = nullptr;
+    TButton *cancelButton_ = nullptr;
+    std::vector<TControl *> controls_;
+    int modalResult_ = 0;
+    QEventLoop *modalLoop_ = nullptr;
+};
+
+class TApplication final : public TComponent {
+public:
+    // Creates the Qt application; there is one per program.
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    // Sets up the look (style, palette, window font) and reads the user's
+    // number format.
+    void Initialize();
+
+    const std::string &Title() const { return title_; }
+    void SetTitle(const std::string &title);
+    const std::string &HelpFile() const { return helpFile_; }
+    void SetHelpFile(const std::string &file) { helpFile_ = file; }
+
+    // Creates a form owned by the application; the first becomes the main
+    // form. The reference is set before the form's creation event runs.
+    template <class T>
+    void CreateForm(T *&reference)
+    {
+        T *form = Create<T>(this);
+        reference = form;
+        FormCreated(form);
+        form->DoCreate();
+    }
+    TForm *MainForm() const { return mainForm_; }
+
+    // Shows the main form and processes events until it closes.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // Hands the help file, command and data to the help engine with the
+    // main form as owner; nothing without a help file. False on failure.
+    bool HelpCommand(unsigned command, unsigned long data);
+
+    // Full path of the running program file.
+    std::string ExeName() const;
+
+    // The default error report: a stop-icon box captioned with the title.
+    void ShowException(const std::string &message);
+
+    // The current decimal separator; read again when the system's locale
+    // settings change.
+    const keskor::numeric::NumberFormat &NumberFormat() const { return numberFormat_; }
+    void ReadNumberFormat();
+
+    // For forms going away.
+    void FormDestroyed(TForm *form);
+
+private:
+    void FormCreated(TForm *form);
+
+    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QObject> localeWatch_;
+    std::string title_;
+    std::string helpFile_;
+    TForm *mainForm_ = nullptr;
+    bool terminated_ = false;
+    keskor::numeric::NumberFormat numberFormat_;
+};
+
+// The program's one application object (null before and after its life).
+extern TApplication *Application;
+
+}  // namespace vcl

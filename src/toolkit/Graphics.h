@@ -1,0 +1,39 @@
+#pragma once
+// Fonts, colours and text alignment of the controls.
+
+#include <cstdint>
+#include <string>
+
+namespace vcl {
+
+// A colour as 0x00BBGGRR, the way the designed colours are written.
+using TColor = std::uint32_t;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clWindowText = 0x80000008;  // follows the system's window text colour
+
+struct TFontStyles {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+
+    friend bool operator==(const TFontStyles &, const TFontStyles &) = default;
+};
+inline constexpr TFontStyles fsPlain{};
+inline constexpr TFontStyles fsBold{true, false, false, false};
+
+// A font as the designer sets it: a size in points at 96 pixels per inch.
+struct TFont {
+    std::string name = "MS Sans Serif";
+    int size = 8;
+    TColor color = clWindowText;
+    TFontStyles style;
+
+    friend bool operator==(const TFont &, const TFont &) = default;
+};
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+}  // namespace vcl

@@ -1,0 +1,125 @@
+#include "KeyRouter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Controls.h"
+#include "Forms.h"
+#include "Menus.h"
+#include "StdCtrls.h"
+
+namespace vcl {
+
+namespace {
+
+Qt::KeyboardModifiers Plain(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers & ~Qt::KeypadModifier;
+}
+
+}  // namespace
+
+KeyRouter::KeyRouter(TForm &form) : form_(form)
+{
+    qApp->installEventFilter(this);
+}
+
+KeyRouter::~KeyRouter()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool KeyRouter::BelongsToForm(const QObject *watched) const
+{
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    return widget && widget->window() == form_.Handle();
+}
+
+bool KeyRouter::FocusTakesText() const
+{
+    return qobject_cast<QLineEdit *>(form_.Handle()->focusWidget()) != nullptr;
+}
+
+TControl *KeyRouter::AcceleratedControl(int key, Qt::KeyboardModifiers modifiers) const
+{
+    const bool alt = Plain(modifiers) == Qt::AltModifier;
+    const bool bare = Plain(modifiers) == Qt::NoModifier && !FocusTakesText();
+    if (!(alt || bare) || key < Qt::Key_Space || key > Qt::Key_AsciiTilde)
+        return nullptr;
+    const char letter = static_cast<char>(key);  // Qt's letter keys are upper case
+    for (TControl *control : form_.Controls()) {
+        if (control->Accelerator() == letter && control->Visible() && control->Enabled())
+            return control;
+    }
+    return nullptr;
+}
+
+bool KeyRouter::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return false;
+    if (!BelongsToForm(watched))
+        return false;
+
+    // While another window is modal this form is idle: its keys neither
+    // reach its controls nor run its menu's shortcuts.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != form_.Handle()) {
+        event->accept();
+        return true;
+    }
+
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (type == QEvent::ShortcutOverride) {
+        if (form_.Menu() && form_.Menu()->FindShortCut(QKeySequence(key->keyCombination()))) {
+            event->ignore();  // not wanted by the control: the menu's shortcut runs
+            return true;
+        }
+        if (AcceleratedControl(key->key(), key->modifiers())) {
+            event->accept();  // keep it a key press, for the rules below
+            return true;
+        }
+        return false;
+    }
+    if (type == QEvent::KeyPress && KeyPress(key->key(), key->modifiers())) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+bool KeyRouter::KeyPress(int key, Qt::KeyboardModifiers modifiers)
+{
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Plain(modifiers) == Qt::NoModifier) {
+        for (TControl *control : form_.Controls()) {
+            auto *button = dynamic_cast<TButton *>(control);
+            if (button && button->Focused()) {
+                button->Click();
+                return true;
+            }
+        }
+        if (TButton *button = form_.DefaultButton()) {
+            button->Click();
+            return true;
+        }
+        return false;
+    }
+    if (key == Qt::Key_Escape && Plain(modifiers) == Qt::NoModifier) {
+        if (TButton *button = form_.CancelButton()) {
+            button->Click();
+            return true;
+        }
+        return false;
+    }
+    if (TControl *control = AcceleratedControl(key, modifiers)) {
+        control->Accelerate();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vcl

@@ -1,0 +1,65 @@
+#include "QtFont.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QStringList>
+#include <QWidget>
+
+namespace vcl {
+
+namespace {
+
+// The 96-dpi "MS Sans Serif" strikes (11, 13 and 16 pixels) of fonts-wine.
+constexpr const char *kWindowFontFiles[] = {
+    "/usr/share/wine/fonts/sserife.fon",
+};
+
+}  // namespace
+
+bool LoadWindowFonts()
+{
+    static const bool loaded = [] {
+        bool any = false;
+        for (const char *file : kWindowFontFiles) {
+            if (QFileInfo::exists(QString::fromLatin1(file)))
+                any = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 || any;
+        }
+        return any;
+    }();
+    return loaded;
+}
+
+QFont ToQFont(const TFont &font)
+{
+    QFont result;
+    // Metric-compatible first, then look-alikes, then whatever sans there is.
+    result.setFamilies({QString::fromStdString(font.name), QStringLiteral("Liberation Sans"),
+                        QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    result.setPixelSize((font.size * 96 + 36) / 72);  // points to pixels, rounded
+    result.setBold(font.style.bold);
+    result.setItalic(font.style.italic);
+    result.setUnderline(font.style.underline);
+    result.setStrikeOut(font.style.strikeOut);
+    result.setStyleStrategy(QFont::NoAntialias);
+    return result;
+}
+
+QColor ToQColor(TColor color)
+{
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+void ApplyFont(QWidget &widget, const TFont &font)
+{
+    widget.setFont(ToQFont(font));
+    if (font.color != clWindowText) {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::WindowText, ToQColor(font.color));
+        palette.setColor(QPalette::Text, ToQColor(font.color));
+        widget.setPalette(palette);
+    }
+}
+
+}  // namespace vcl

@@ -1,0 +1,26 @@
+#pragma once
+// Turning the designer's fonts and colours into Qt's.
+
+#include <QColor>
+#include <QFont>
+
+#include "Graphics.h"
+
+class QWidget;
+
+namespace vcl {
+
+// Makes the window font available: Debian's fonts-wine ships a bitmap
+// "MS Sans Serif" that fontconfig does not offer by itself. True when loaded.
+bool LoadWindowFonts();
+
+// The Qt font for a designed font, sized in pixels at 96 pixels per inch.
+// Falls back to a similar sans font when the designed face is missing.
+QFont ToQFont(const TFont &font);
+
+QColor ToQColor(TColor color);
+
+// Sets the widget's font and, unless it follows the system, its text colour.
+void ApplyFont(QWidget &widget, const TFont &font);
+
+}  // namespace vcl

@@ -1,0 +1,206 @@
+#include "StdCtrls.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "CaptionWidget.h"
+#include "Forms.h"
+
+namespace vcl {
+
+namespace {
+
+int ToQtAlignment(TAlignment alignment)
+{
+    switch (alignment) {
+    case TAlignment::taRightJustify: return Qt::AlignRight;
+    case TAlignment::taCenter: return Qt::AlignHCenter;
+    case TAlignment::taLeftJustify: break;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+// ---- static texts and labels ----
+
+TCustomLabel::TCustomLabel(TForm *owner) : TControl(owner, new CaptionWidget(owner->ClientArea()))
+{
+    QObject::connect(CaptionView(), &CaptionWidget::clicked, CaptionView(),
+                     [this] { InvokeHandler(OnClick, this); });
+}
+
+CaptionWidget *TCustomLabel::CaptionView() const
+{
+    return static_cast<CaptionWidget *>(Widget());
+}
+
+void TCustomLabel::SetCaption(const std::string &caption)
+{
+    caption_ = caption;
+    CaptionView()->setCaption(QString::fromStdString(caption));
+}
+
+void TCustomLabel::SetAlignment(TAlignment alignment)
+{
+    alignment_ = alignment;
+    UpdateFlags();
+}
+
+void TCustomLabel::UpdateFlags()
+{
+    CaptionView()->setTextFlags(ToQtAlignment(alignment_), wordWrap_);
+}
+
+void TCustomLabel::Accelerate()
+{
+    if (focusControl_)
+        focusControl_->SetFocus();
+}
+
+TStaticText::TStaticText(TForm *owner) : TCustomLabel(owner) {}
+
+void TStaticText::SetBorderStyle(TStaticBorderStyle style)
+{
+    borderStyle_ = style;
+    QFrame *frame = CaptionView();
+    switch (style) {
+    case TStaticBorderStyle::sbsNone: frame->setFrameStyle(QFrame::NoFrame); break;
+    case TStaticBorderStyle::sbsSingle: frame->setFrameStyle(QFrame::Box | QFrame::Plain); break;
+    case TStaticBorderStyle::sbsSunken: frame->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    }
+    frame->setLineWidth(1);
+}
+
+TLabel::TLabel(TForm *owner) : TCustomLabel(owner) {}
+
+void TLabel::SetWordWrap(bool wrap)
+{
+    wordWrap_ = wrap;
+    UpdateFlags();
+}
+
+// ---- edit fields ----
+
+TEdit::TEdit(TForm *owner) : TControl(owner, new QLineEdit(owner->ClientArea())) {}
+
+QLineEdit *TEdit::LineEdit() const
+{
+    return static_cast<QLineEdit *>(Widget());
+}
+
+std::string TEdit::Text() const
+{
+    return LineEdit()->text().toStdString();
+}
+
+void TEdit::SetText(const std::string &text)
+{
+    LineEdit()->setText(QString::fromStdString(text));
+}
+
+bool TEdit::ReadOnly() const
+{
+    return LineEdit()->isReadOnly();
+}
+
+void TEdit::SetReadOnly(bool readOnly)
+{
+    LineEdit()->setReadOnly(readOnly);
+}
+
+// ---- push buttons ----
+
+TButton::TButton(TForm *owner) : TControl(owner, new QPushButton(owner->ClientArea()))
+{
+    QObject::connect(PushButton(), &QPushButton::clicked, PushButton(), [this] { Clicked(); });
+}
+
+TButton::~TButton()
+{
+    if (Form()->DefaultButton() == this)
+        Form()->SetDefaultButton(nullptr);
+    if (Form()->CancelButton() == this)
+        Form()->SetCancelButton(nullptr);
+}
+
+QPushButton *TButton::PushButton() const
+{
+    return static_cast<QPushButton *>(Widget());
+}
+
+void TButton::SetCaption(const std::string &caption)
+{
+    caption_ = caption;
+    PushButton()->setText(QString::fromStdString(caption));
+    // The form's key rules handle the accelerator; Qt's own mnemonic
+    // shortcut would click late and act under a modal dialog.
+    PushButton()->setShortcut(QKeySequence());
+}
+
+bool TButton::Default() const
+{
+    return Form()->DefaultButton() == this;
+}
+
+void TButton::SetDefault(bool isDefault)
+{
+    if (isDefault)
+        Form()->SetDefaultButton(this);
+    else if (Default())
+        Form()->SetDefaultButton(nullptr);
+}
+
+bool TButton::Cancel() const
+{
+    return Form()->CancelButton() == this;
+}
+
+void TButton::SetCancel(bool isCancel)
+{
+    if (isCancel)
+        Form()->SetCancelButton(this);
+    else if (Cancel())
+        Form()->SetCancelButton(nullptr);
+}
+
+void TButton::Click()
+{
+    PushButton()->click();
+}
+
+void TButton::Clicked()
+{
+    if (modalResult_ != mrNone)
+        Form()->SetModalResult(modalResult_);
+    InvokeHandler(OnClick, this);
+}
+
+TBitBtn::TBitBtn(TForm *owner) : TButton(owner) {}
+
+void TBitBtn::SetKind(TBitBtnKind kind)
+{
+    kind_ = kind;
+    QStyle::StandardPixmap picture = QStyle::SP_DialogOkButton;
+    switch (kind) {
+    case TBitBtnKind::bkCustom: return;
+    case TBitBtnKind::bkOK:
+        SetCaption("OK");
+        SetModalResult(mrOk);
+        SetDefault(true);
+        picture = QStyle::SP_DialogOkButton;
+        break;
+    case TBitBtnKind::bkCancel:
+        SetCaption("Cancel");
+        SetModalResult(mrCancel);
+        SetCancel(true);
+        picture = QStyle::SP_DialogCancelButton;
+        break;
+    }
+    PushButton()->setIcon(PushButton()->style()->standardIcon(picture));
+}
+
+}  // namespace vcl
