@@ -28,6 +28,8 @@ struct AngleCase {
     std::string shown;
 };
 
+void PrintTo(const AngleCase &c, std::ostream *os) { *os << c.name; }
+
 class AngleFunctions : public testing::TestWithParam<AngleCase> {};
 
 TEST_P(AngleFunctions, ShowAsExpected) { EXPECT_EQ(Shown(GetParam().compute()), GetParam().shown) << GetParam().name; }
@@ -68,6 +70,8 @@ struct FaultCase {
     std::function<void()> operation;
     std::string message;
 };
+
+void PrintTo(const FaultCase &c, std::ostream *os) { *os << c.name; }
 
 class ArithmeticFaults : public testing::TestWithParam<FaultCase> {};
 

@@ -20,6 +20,8 @@ struct ShowCase {
     std::string text;
 };
 
+void PrintTo(const ShowCase &c, std::ostream *os) { *os << c.text; }
+
 class NumberToTextShows : public testing::TestWithParam<ShowCase> {};
 
 TEST_P(NumberToTextShows, TheDisplayText) {

@@ -17,6 +17,8 @@ struct ReadCase {
     long double expected;
 };
 
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+
 class TextToNumberReads : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(TextToNumberReads, GivesTheExtendedValue) {
@@ -91,6 +93,8 @@ struct SeparatorCase {
     bool valid;
     long double expected;
 };
+
+void PrintTo(const SeparatorCase &c, std::ostream *os) { *os << c.separator << " \"" << c.text << '"'; }
 
 class TextToNumberSeparator : public testing::TestWithParam<SeparatorCase> {};
 

@@ -1,0 +1,13 @@
+#pragma once
+// A second, deliberately plain writing of the solving steps: ordinary
+// long double expressions (the x87 format), casts where a value is stored,
+// the unit's fsin/fpatan/fsqrt. It knows no faults; the comparison test feeds
+// it inputs that raise none.
+
+#include "triangle.h"
+
+namespace keskor::solver::reference {
+
+Outcome Calculate(int mode, TriangleState &state, const numeric::NumberFormat &format);
+
+}  // namespace keskor::solver::reference
