@@ -15,6 +15,21 @@ constexpr const char *kWindowFontFiles[] = {
     "/usr/share/wine/fonts/sserife.fon",
 };
 
+// Its character heights; a bitmap face is never drawn larger than asked, so
+// a size between two of them takes the smaller (9 point gets the 8 point
+// strike), which keeps every caption inside its box.
+constexpr int kWindowFontStrikes[] = {11, 13, 16};
+
+int StrikeFor(int pixels)
+{
+    int chosen = kWindowFontStrikes[0];
+    for (const int strike : kWindowFontStrikes) {
+        if (strike <= pixels)
+            chosen = strike;
+    }
+    return chosen;
+}
+
 }  // namespace
 
 bool LoadWindowFonts()
@@ -36,7 +51,9 @@ QFont ToQFont(const TFont &font)
     // Metric-compatible first, then look-alikes, then whatever sans there is.
     result.setFamilies({QString::fromStdString(font.name), QStringLiteral("Liberation Sans"),
                         QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
-    result.setPixelSize((font.size * 96 + 36) / 72);  // points to pixels, rounded
+    const int pixels = (font.size * 96 + 36) / 72;  // points to pixels at 96 dpi, rounded
+    const bool bitmapFace = font.name == "MS Sans Serif" && LoadWindowFonts();
+    result.setPixelSize(bitmapFace ? StrikeFor(pixels) : pixels);
     result.setBold(font.style.bold);
     result.setItalic(font.style.italic);
     result.setUnderline(font.style.underline);

@@ -16,6 +16,8 @@ class QTextBrowser;
 namespace keskor::platform {
 
 class HelpWindow final : public QWidget {
+    Q_OBJECT
+
 public:
     // A separate window that belongs to (and closes with) the owner.
     explicit HelpWindow(QWidget *owner);

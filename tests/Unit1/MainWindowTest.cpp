@@ -1,0 +1,474 @@
+// The main window as the user meets it: layout, tab order, menus, the
+// guidance panel, Clear, Exit, the keys, help, and Calculate.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+#include "ExtCtrls.h"
+#include "HelpWindow.h"
+#include "Menus.h"
+#include "ModalCatcher.h"
+#include "StdCtrls.h"
+#include "Unit1.h"
+
+namespace {
+
+vcl::TControl *ControlNamed(const QString &name)
+{
+    for (vcl::TControl *control : Form1->Controls()) {
+        if (QString::fromStdString(control->Name()) == name)
+            return control;
+    }
+    return nullptr;
+}
+
+vcl::TEdit *EditNamed(const QString &name)
+{
+    return dynamic_cast<vcl::TEdit *>(ControlNamed(name));
+}
+
+QString ControlCaption(const vcl::TControl *control)
+{
+    if (const auto *label = dynamic_cast<const vcl::TCustomLabel *>(control))
+        return QString::fromStdString(label->Caption());
+    if (const auto *button = dynamic_cast<const vcl::TButton *>(control))
+        return QString::fromStdString(button->Caption());
+    if (const auto *group = dynamic_cast<const vcl::TRadioGroup *>(control))
+        return QString::fromStdString(group->Caption());
+    return {};
+}
+
+// The name of the control holding the focus ("" for none).
+QString FocusedName()
+{
+    vcl::TControl *active = Form1->ActiveControl();
+    return active ? QString::fromStdString(active->Name()) : QString();
+}
+
+QWidget *FocusTarget()
+{
+    return Form1->Handle()->focusWidget() ? Form1->Handle()->focusWidget() : Form1->Handle();
+}
+
+keskor::platform::HelpWindow *HelpWindowOf()
+{
+    return Form1->Handle()->findChild<keskor::platform::HelpWindow *>();
+}
+
+const char *const kAllFields[] = {"txtSideA", "txtSideB", "txtSideC", "txtAngleA",
+                                  "txtAngleB", "txtAngleC", "txtAnswer", "txtHeight"};
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        vcl::Application->CreateForm(Form1);
+        QCOMPARE(QString::fromStdString(Form1->lblHelp->Caption()).contains("lblHelp"), false);
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
+    }
+
+    void cleanup()
+    {
+        delete Form1;
+        Form1 = nullptr;
+    }
+
+    void window()
+    {
+        QCOMPARE(QString::fromStdString(Form1->Caption()), QStringLiteral("Keskor"));
+        QCOMPARE(Form1->ClientWidth(), 444);
+        QCOMPARE(Form1->ClientHeight(), 210);
+        QCOMPARE(Form1->Left(), 228);
+        QCOMPARE(Form1->Top(), 141);
+        const QWidget *window = Form1->Handle();
+        QCOMPARE(window->minimumSize(), window->maximumSize());  // fixed border
+        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(window->windowFlags() & Qt::WindowSystemMenuHint);
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(Form1->ComponentCount(), 29);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tabOrder");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("lblSideA") << "lblSideA" << 0 << QRect(8, 16, 49, 17) << "Side &A";
+        QTest::newRow("txtSideA") << "txtSideA" << 1 << QRect(64, 16, 105, 21) << "";
+        QTest::newRow("lblSideB") << "lblSideB" << 2 << QRect(8, 48, 49, 17) << "Side &B";
+        QTest::newRow("txtSideB") << "txtSideB" << 3 << QRect(64, 48, 105, 21) << "";
+        QTest::newRow("lblSideC") << "lblSideC" << 4 << QRect(8, 80, 49, 17) << "Side &C";
+        QTest::newRow("txtSideC") << "txtSideC" << 5 << QRect(64, 80, 105, 21) << "";
+        QTest::newRow("lblAngleA") << "lblAngleA" << 6 << QRect(8, 112, 49, 17) << "Angle a";
+        QTest::newRow("txtAngleA") << "txtAngleA" << 7 << QRect(64, 112, 105, 21) << "";
+        QTest::newRow("lblAngleB") << "lblAngleB" << 8 << QRect(8, 144, 49, 17) << "Angle b";
+        QTest::newRow("txtAngleB") << "txtAngleB" << 9 << QRect(64, 144, 105, 21) << "";
+        QTest::newRow("lblAngleC") << "lblAngleC" << 10 << QRect(8, 176, 49, 17) << "Angle c";
+        QTest::newRow("txtAngleC") << "txtAngleC" << 11 << QRect(64, 176, 105, 21) << "";
+        QTest::newRow("RadioGroup1") << "RadioGroup1" << 12 << QRect(184, 8, 73, 97) << "Ba&se";
+        QTest::newRow("RadioGroup2") << "RadioGroup2" << 13 << QRect(272, 8, 73, 97) << "&Triangle";
+        QTest::newRow("cmdCalculate") << "cmdCalculate" << 14 << QRect(360, 16, 73, 25) << "Calc&ulate";
+        QTest::newRow("cmdClear") << "cmdClear" << 15 << QRect(360, 48, 73, 25) << "C&lear";
+        QTest::newRow("cmdExit") << "cmdExit" << 16 << QRect(360, 80, 73, 25) << "E&xit";
+        QTest::newRow("StaticText4") << "StaticText4" << 17 << QRect(184, 120, 41, 17) << "Area";
+        QTest::newRow("txtAnswer") << "txtAnswer" << 18 << QRect(232, 120, 105, 21) << "";
+        QTest::newRow("lblRightTriangle") << "lblRightTriangle" << 19 << QRect(200, 184, 145, 17)
+                                          << "This is a right triangle.";
+        QTest::newRow("txtHeight") << "txtHeight" << 20 << QRect(232, 152, 105, 21) << "";
+        QTest::newRow("StaticText8") << "StaticText8" << 21 << QRect(184, 152, 41, 17) << "Height:";
+        QTest::newRow("lblHelp") << "lblHelp" << 22 << QRect(352, 120, 81, 81) << "Enter:\r\nSide A\r\nSide B\r\nSide C";
+    }
+
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, tabOrder);
+        QFETCH(QRect, bounds);
+        QFETCH(QString, caption);
+        vcl::TControl *control = ControlNamed(name);
+        QVERIFY(control);
+        QCOMPARE(control->TabOrder(), tabOrder);
+        QCOMPARE(QRect(control->Left(), control->Top(), control->Width(), control->Height()), bounds);
+        QCOMPARE(control->Widget()->geometry(), bounds);
+        QCOMPARE(ControlCaption(control), caption);
+        if (auto *edit = dynamic_cast<vcl::TEdit *>(control)) {
+            QVERIFY(edit->Text().empty());
+            QCOMPARE(edit->ReadOnly(), name == "txtAnswer" || name == "txtHeight");
+        }
+        QCOMPARE(control->Visible(), name != "lblRightTriangle");
+    }
+
+    void controlDetails()
+    {
+        const vcl::TStaticText *rightAligned[] = {Form1->lblSideA, Form1->lblSideB, Form1->lblSideC,
+                                                   Form1->lblAngleA, Form1->lblAngleB, Form1->lblAngleC,
+                                                   Form1->StaticText4, Form1->StaticText8};
+        const vcl::TControl *focusControls[] = {Form1->txtSideA, Form1->txtSideB, Form1->txtSideC,
+                                                 Form1->txtAngleA, Form1->txtAngleB, Form1->txtAngleC,
+                                                 Form1->txtAnswer, Form1->txtHeight};
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(rightAligned[i]->Alignment(), vcl::TAlignment::taRightJustify);
+            QCOMPARE(rightAligned[i]->FocusControl(), focusControls[i]);
+        }
+        QCOMPARE(Form1->lblRightTriangle->Alignment(), vcl::TAlignment::taCenter);
+        const vcl::TFont notice{"MS Sans Serif", 9, vcl::clNavy, vcl::fsBold};
+        QVERIFY(Form1->lblRightTriangle->Font() == notice);
+        QCOMPARE(Form1->lblHelp->Alignment(), vcl::TAlignment::taLeftJustify);
+        QCOMPARE(Form1->lblHelp->BorderStyle(), vcl::TStaticBorderStyle::sbsSunken);
+        QVERIFY(Form1->Font() == vcl::TFont{});  // "MS Sans Serif", 8 point, regular
+        QVERIFY(Form1->cmdCalculate->Default());
+        QVERIFY(Form1->cmdClear->Cancel());
+        QCOMPARE(Form1->RadioGroup1->ItemIndex(), 0);
+        QCOMPARE(Form1->RadioGroup2->ItemIndex(), 0);
+        QCOMPARE(Form1->RadioGroup1->Item(1), std::string("Base B"));
+        QCOMPARE(Form1->RadioGroup2->Item(2), std::string("SAA"));
+        QCOMPARE(FocusedName(), QStringLiteral("txtSideA"));
+    }
+
+    void captionsFitTheirBoxes()
+    {
+        for (vcl::TControl *control : Form1->Controls()) {
+            auto *label = dynamic_cast<vcl::TCustomLabel *>(control);
+            if (!label || label == Form1->lblHelp)
+                continue;
+            QString shown = QString::fromStdString(label->Caption()).remove('&');
+            const QFontMetrics metrics(label->Widget()->font());
+            QVERIFY2(metrics.horizontalAdvance(shown) <= label->Width(), qPrintable(shown));
+        }
+    }
+
+    void tabCycle()
+    {
+        const QStringList expected = {"txtSideB", "txtSideC", "txtAngleA", "txtAngleB", "txtAngleC",
+                                      "RadioGroup1", "RadioGroup2", "cmdCalculate", "cmdClear", "cmdExit",
+                                      "txtAnswer", "txtHeight", "txtSideA"};
+        Form1->RadioGroup1->SetItemIndex(1);
+        QStringList seen;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(FocusTarget(), Qt::Key_Tab);
+            seen << FocusedName();
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("File > Exit") << 0 << 0 << "mnuFileExit" << "E&xit" << "Ctrl+X";
+        QTest::newRow("Help > Contents") << 1 << 0 << "mnuHelpContents" << "&Contents" << "F1";
+        QTest::newRow("Help > About") << 1 << 1 << "mnuHelpAbout" << "&About" << "";
+    }
+
+    void menus()
+    {
+        QFETCH(int, menu);
+        QFETCH(int, item);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QCOMPARE(Form1->MainMenu1->Count(), 2);
+        QCOMPARE(QString::fromStdString(Form1->MainMenu1->Items(0)->Caption()), QStringLiteral("&File"));
+        QCOMPARE(QString::fromStdString(Form1->MainMenu1->Items(1)->Caption()), QStringLiteral("&Help"));
+        const vcl::TMenuItem *entry = Form1->MainMenu1->Items(menu)->Items(item);
+        QCOMPARE(QString::fromStdString(entry->Name()), name);
+        QCOMPARE(QString::fromStdString(entry->Caption()), caption);
+        QCOMPARE(entry->ShortCut().toString(QKeySequence::PortableText), shortcut);
+    }
+
+    void guidance_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("bold");  // one letter per label A B C a b c: "1" bold, "0" plain
+        QTest::newRow("SSS") << 0 << "Enter:\r\nSide A\r\nSide B\r\nSide C" << "111000";
+        QTest::newRow("SSA") << 1 << "Enter:\r\nSide A\r\nSide B\r\nAngle a" << "110100";
+        QTest::newRow("SAA") << 2 << "Enter:\r\nSide A\r\nAngle a\r\nAngle b" << "100110";
+    }
+
+    void guidance()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        QFETCH(QString, bold);
+        // Start from another mode so that each row is a change.
+        Form1->RadioGroup2->SetItemIndex((mode + 1) % 3);
+        Form1->RadioGroup2->SetItemIndex(mode);
+        QCOMPARE(QString::fromStdString(Form1->lblHelp->Caption()), text);
+        const vcl::TStaticText *labels[] = {Form1->lblSideA, Form1->lblSideB, Form1->lblSideC,
+                                            Form1->lblAngleA, Form1->lblAngleB, Form1->lblAngleC};
+        for (int i = 0; i < 6; ++i) {
+            const vcl::TFontStyles expected = bold[i] == '1' ? vcl::fsBold : vcl::fsPlain;
+            QVERIFY2(labels[i]->FontStyle() == expected, labels[i]->Name().c_str());
+            QCOMPARE(labels[i]->Widget()->font().bold(), bold[i] == '1');
+        }
+
+        // The user's choice works the same way.
+        Form1->RadioGroup2->SetItemIndex(-1);
+        QCOMPARE(QString::fromStdString(Form1->lblHelp->Caption()), text);  // no mode: unchanged
+        QTest::mouseClick(Form1->RadioGroup2->ItemButton(mode), Qt::LeftButton);
+        QCOMPARE(Form1->RadioGroup2->ItemIndex(), mode);
+        QCOMPARE(QString::fromStdString(Form1->lblHelp->Caption()), text);
+    }
+
+    void selectingCurrentModeChangesNothing()
+    {
+        Form1->lblHelp->SetCaption("marker");
+        Form1->RadioGroup2->SetItemIndex(0);
+        QTest::mouseClick(Form1->RadioGroup2->ItemButton(0), Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(Form1->lblHelp->Caption()), QStringLiteral("marker"));
+    }
+
+    void clear()
+    {
+        for (const char *name : kAllFields)
+            EditNamed(name)->SetText("12");
+        Form1->lblRightTriangle->Show();
+        Form1->RadioGroup2->SetItemIndex(2);
+        Form1->RadioGroup1->SetItemIndex(1);
+        Form1->cmdExit->SetFocus();
+        const std::string guidance = Form1->lblHelp->Caption();
+
+        Form1->cmdClear->Click();
+
+        for (const char *name : kAllFields)
+            QVERIFY2(EditNamed(name)->Text().empty(), name);
+        QVERIFY(!Form1->lblRightTriangle->Visible());
+        QCOMPARE(FocusedName(), QStringLiteral("txtSideA"));
+        QCOMPARE(Form1->RadioGroup2->ItemIndex(), 2);
+        QCOMPARE(Form1->RadioGroup1->ItemIndex(), 1);
+        QCOMPARE(Form1->lblHelp->Caption(), guidance);
+        QVERIFY(Form1->lblAngleB->FontStyle() == vcl::fsBold);
+        QVERIFY(Form1->lblSideB->FontStyle() == vcl::fsPlain);
+    }
+
+    void exit_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Exit button") << "button";
+        QTest::newRow("File > Exit") << "menu";
+        QTest::newRow("close box") << "closebox";
+    }
+
+    void exit()
+    {
+        QFETCH(QString, how);
+        if (how == "button")
+            Form1->cmdExit->Click();
+        else if (how == "menu")
+            Form1->mnuFileExit->Action()->trigger();
+        else
+            Form1->Handle()->close();
+        QVERIFY(vcl::Application->Terminated());
+        QVERIFY(!Form1->Visible());
+    }
+
+    // Enter, Esc and the accelerators, with the three buttons' handlers
+    // replaced by recorders so that only the key rule is under test.
+    void keys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("focusAfter");
+        const int none = Qt::NoModifier;
+        const int alt = Qt::AltModifier;
+        QTest::newRow("Enter in a field") << "txtSideB" << int{Qt::Key_Return} << none << "Calculate" << "txtSideB";
+        QTest::newRow("keypad Enter in a field") << "txtSideA" << int{Qt::Key_Enter} << int{Qt::KeypadModifier}
+                                                 << "Calculate" << "txtSideA";
+        QTest::newRow("Enter in a read-only field") << "txtAnswer" << int{Qt::Key_Return} << none << "Calculate"
+                                                    << "txtAnswer";
+        QTest::newRow("Enter on a radio group") << "RadioGroup2" << int{Qt::Key_Return} << none << "Calculate"
+                                                << "RadioGroup2";
+        QTest::newRow("Enter on Calculate") << "cmdCalculate" << int{Qt::Key_Return} << none << "Calculate"
+                                            << "cmdCalculate";
+        QTest::newRow("Enter on Clear") << "cmdClear" << int{Qt::Key_Return} << none << "Clear" << "cmdClear";
+        QTest::newRow("Enter on Exit") << "cmdExit" << int{Qt::Key_Return} << none << "Exit" << "cmdExit";
+        QTest::newRow("Shift+Enter") << "txtSideA" << int{Qt::Key_Return} << int{Qt::ShiftModifier} << ""
+                                     << "txtSideA";
+        QTest::newRow("Esc in a field") << "txtSideC" << int{Qt::Key_Escape} << none << "Clear" << "txtSideC";
+        QTest::newRow("Esc on Exit") << "cmdExit" << int{Qt::Key_Escape} << none << "Clear" << "cmdExit";
+        QTest::newRow("Ctrl+Esc") << "txtSideA" << int{Qt::Key_Escape} << int{Qt::ControlModifier} << ""
+                                  << "txtSideA";
+        QTest::newRow("Alt+U") << "txtSideA" << int{Qt::Key_U} << alt << "Calculate" << "txtSideA";
+        QTest::newRow("Alt+L") << "txtAngleA" << int{Qt::Key_L} << alt << "Clear" << "txtAngleA";
+        QTest::newRow("Alt+X") << "txtSideA" << int{Qt::Key_X} << alt << "Exit" << "txtSideA";
+        QTest::newRow("Alt+A") << "cmdExit" << int{Qt::Key_A} << alt << "" << "txtSideA";
+        QTest::newRow("Alt+B") << "txtSideA" << int{Qt::Key_B} << alt << "" << "txtSideB";
+        QTest::newRow("Alt+C") << "txtSideA" << int{Qt::Key_C} << alt << "" << "txtSideC";
+        QTest::newRow("Alt+S") << "txtSideA" << int{Qt::Key_S} << alt << "" << "RadioGroup1";
+        QTest::newRow("Alt+T") << "txtSideA" << int{Qt::Key_T} << alt << "" << "RadioGroup2";
+        QTest::newRow("bare L on a button") << "cmdCalculate" << int{Qt::Key_L} << none << "Clear" << "cmdCalculate";
+        QTest::newRow("bare B on a radio group") << "RadioGroup1" << int{Qt::Key_B} << none << "" << "txtSideB";
+        QTest::newRow("bare U in a field types") << "txtSideA" << int{Qt::Key_U} << none << "" << "txtSideA";
+        QTest::newRow("bare L in a read-only field") << "txtAnswer" << int{Qt::Key_L} << none << "" << "txtAnswer";
+        QTest::newRow("Alt+G: no such accelerator") << "txtSideA" << int{Qt::Key_G} << alt << "" << "txtSideA";
+    }
+
+    void keys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, pressed);
+        QFETCH(QString, focusAfter);
+        QString log;
+        Form1->cmdCalculate->OnClick = [&](vcl::TComponent *) { log += "Calculate"; };
+        Form1->cmdClear->OnClick = [&](vcl::TComponent *) { log += "Clear"; };
+        Form1->cmdExit->OnClick = [&](vcl::TComponent *) { log += "Exit"; };
+        Form1->RadioGroup1->SetItemIndex(2);
+        Form1->RadioGroup2->SetItemIndex(1);
+        ControlNamed(focus)->SetFocus();
+        QCOMPARE(FocusedName(), focus);
+
+        QTest::keyClick(FocusTarget(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(log, pressed);
+        QCOMPARE(FocusedName(), focusAfter);
+        if (focusAfter == "RadioGroup1")
+            QCOMPARE(Form1->Handle()->focusWidget(), Form1->RadioGroup1->ItemButton(2));
+        if (focusAfter == "RadioGroup2")
+            QCOMPARE(Form1->Handle()->focusWidget(), Form1->RadioGroup2->ItemButton(1));
+        QVERIFY(!vcl::Application->Terminated());
+    }
+
+    void ctrlXInFieldExitsInsteadOfCutting()
+    {
+        Form1->txtSideA->SetText("abc");
+        Form1->txtSideA->SetFocus();
+        Form1->txtSideA->LineEdit()->selectAll();
+        QTest::keyClick(Form1->txtSideA->LineEdit(), Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(vcl::Application->Terminated());
+        QVERIFY(!Form1->Visible());
+        QCOMPARE(Form1->txtSideA->Text(), std::string("abc"));
+    }
+
+    void helpOpensContextOne_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("F1 in a field") << "F1" << "txtSideB";
+        QTest::newRow("F1 in a read-only field") << "F1" << "txtHeight";
+        QTest::newRow("F1 on a button") << "F1" << "cmdClear";
+        QTest::newRow("F1 on a radio group") << "F1" << "RadioGroup1";
+        QTest::newRow("Help > Contents") << "menu" << "txtSideA";
+    }
+
+    void helpOpensContextOne()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, focus);
+        QVERIFY(!HelpWindowOf());
+        ControlNamed(focus)->SetFocus();
+        if (how == "F1")
+            QTest::keyClick(FocusTarget(), Qt::Key_F1);
+        else
+            Form1->mnuHelpContents->Action()->trigger();
+        keskor::platform::HelpWindow *help = HelpWindowOf();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QVERIFY2(help->CurrentContext() == 1u, help->Message().c_str());
+        QVERIFY(help->Text().find("Keskor") != std::string::npos);
+    }
+
+    void mainWindowIdleUnderModalDialog()
+    {
+        QString log;
+        Form1->cmdCalculate->OnClick = [&](vcl::TComponent *) { log += "Calculate"; };
+        Form1->cmdClear->OnClick = [&](vcl::TComponent *) { log += "Clear"; };
+        Form1->txtSideA->SetFocus();
+        QWidget *field = Form1->txtSideA->LineEdit();
+        ModalCatcher catcher([&](QWidget *) {
+            QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_F1);
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Escape);
+            QTest::keyClick(field, Qt::Key_L, Qt::AltModifier);
+            QTest::keyClick(field, Qt::Key_B, Qt::AltModifier);
+            QTest::keyClick(field, Qt::Key_7);
+        });
+        Form1->ShowErrorNotice("That is not a real triangle!", 110);
+        QCOMPARE(catcher.ModalCount(), 1);
+        QCOMPARE(log, QString());
+        QVERIFY(!vcl::Application->Terminated());
+        QVERIFY(!HelpWindowOf());
+        QCOMPARE(FocusedName(), QStringLiteral("txtSideA"));
+        QVERIFY(Form1->txtSideA->Text().empty());
+
+        // Once the notice is closed the window answers again.
+        QTRY_COMPARE(QApplication::activeWindow(), Form1->Handle());
+        QTest::keyClick(FocusTarget(), Qt::Key_Escape);
+        QCOMPARE(log, QStringLiteral("Clear"));
+    }
+
+private:
+};
+
+int main(int argc, char **argv)
+{
+    vcl::TApplication application(argc, argv);
+    vcl::Application->Initialize();
+    vcl::Application->SetTitle("Keskor");
+    vcl::Application->SetHelpFile("KESKOR.HLP");
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainWindowTest.moc"

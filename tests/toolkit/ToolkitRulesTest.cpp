@@ -1,0 +1,75 @@
+// Window-free rules of the layer: the error report's final period, where a
+// dialog goes, and which letter a caption underlines.
+
+#include <gtest/gtest.h>
+
+#include "Controls.h"
+#include "Dialogs.h"
+#include "Events.h"
+
+namespace {
+
+struct ReportCase {
+    const char *message;
+    const char *shown;
+};
+
+class ErrorReportText : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(ErrorReportText, AppendsPeriodOnlyAfterCharactersSortingAfterIt)
+{
+    EXPECT_EQ(vcl::ErrorReportText(GetParam().message), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ErrorReportText,
+    ::testing::Values(ReportCase{"'abc' is not a valid floating point value", "'abc' is not a valid floating point value."},
+                      ReportCase{"Floating point overflow", "Floating point overflow."},
+                      ReportCase{"Sin(b)=1.5", "Sin(b)=1.5."},           // digit
+                      ReportCase{"That is not a real triangle!", "That is not a real triangle!"},
+                      ReportCase{"(see above)", "(see above)"},          // ")" sorts before "."
+                      ReportCase{"Done.", "Done."},
+                      ReportCase{"a,", "a,"},                            // "," sorts before "."
+                      ReportCase{"a-", "a-"},
+                      ReportCase{"a/", "a/."},                           // "/" sorts after "."
+                      ReportCase{"", ""},
+                      ReportCase{"caf\xC3\xA9", "caf\xC3\xA9."}));       // bytes above 127 sort after "."
+
+struct PlaceCase {
+    int x, y;
+    vcl::ScreenPoint expected;
+};
+
+class DialogPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+// A 200 x 100 dialog on a 1024 x 768 screen whose usable area starts at (0, 20).
+TEST_P(DialogPlace, NegativeCoordinateKeepsCentredValue)
+{
+    const PlaceCase &c = GetParam();
+    EXPECT_EQ(vcl::DialogPlace(c.x, c.y, 200, 100, 0, 20, 1024, 748), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DialogPlace,
+                         ::testing::Values(PlaceCase{338, 221, {338, 221}}, PlaceCase{0, 0, {0, 0}},
+                                           PlaceCase{-1, 221, {412, 221}}, PlaceCase{-300, 221, {412, 221}},
+                                           PlaceCase{308, -1, {308, 344}}, PlaceCase{-1, -1, {412, 344}}));
+
+struct AcceleratorCase {
+    const char *caption;
+    char letter;
+};
+
+class CaptionAccelerator : public ::testing::TestWithParam<AcceleratorCase> {};
+
+TEST_P(CaptionAccelerator, IsTheUpperCasedLetterAfterASingleAmpersand)
+{
+    EXPECT_EQ(vcl::CaptionAccelerator(GetParam().caption), GetParam().letter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaptionAccelerator,
+                         ::testing::Values(AcceleratorCase{"Side &A", 'A'}, AcceleratorCase{"Calc&ulate", 'U'},
+                                           AcceleratorCase{"Angle a", 0}, AcceleratorCase{"A && B", 0},
+                                           AcceleratorCase{"A && &B", 'B'}, AcceleratorCase{"trailing &", 0},
+                                           AcceleratorCase{"", 0}));
+
+}  // namespace

@@ -1,0 +1,307 @@
+// The layer's window services on a small form of its own: the radio group
+// rule, the default error report, message dialogs, modal forms, the program
+// path, the help command without a help file and the decimal separator.
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QRadioButton>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "ModalCatcher.h"
+#include "StdCtrls.h"
+
+namespace {
+
+class TTestForm final : public vcl::TForm {
+public:
+    explicit TTestForm(vcl::TComponent *owner) : vcl::TForm(owner)
+    {
+        SetCaption("Test");
+        SetClientSize(300, 200);
+        SetLeft(100);
+        SetTop(100);
+        edit = vcl::Create<vcl::TEdit>(this);
+        edit->SetBounds(8, 8, 100, 21);
+        group = vcl::Create<vcl::TRadioGroup>(this);
+        group->SetBounds(8, 40, 73, 97);
+        group->SetCaption("&Group");
+        group->SetItems({"One", "Two", "Three"});
+        group->OnClick = [this](vcl::TComponent *) { ++groupClicks; };
+        ok = vcl::Create<vcl::TButton>(this);
+        ok->SetBounds(200, 8, 73, 25);
+        ok->SetCaption("OK");
+        ok->SetModalResult(vcl::mrOk);
+        thrower = vcl::Create<vcl::TButton>(this);
+        thrower->SetBounds(200, 40, 73, 25);
+        thrower->SetCaption("&Throw");
+    }
+
+    vcl::TEdit *edit;
+    vcl::TRadioGroup *group;
+    vcl::TButton *ok;
+    vcl::TButton *thrower;
+    int groupClicks = 0;
+};
+
+}  // namespace
+
+class TestToolkit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        vcl::Application->CreateForm(form_);
+        form_->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_->Handle()));
+    }
+
+    void cleanup()
+    {
+        delete form_;
+        form_ = nullptr;
+    }
+
+    void radioGroupIndexFromCode_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("different index") << 0 << 2 << 2 << 1;
+        QTest::newRow("same index") << 1 << 1 << 1 << 0;
+        QTest::newRow("to none") << 1 << -1 << -1 << 1;
+        QTest::newRow("none again") << -1 << -1 << -1 << 0;
+        QTest::newRow("out of range selects none") << 0 << 7 << -1 << 1;
+    }
+
+    void radioGroupIndexFromCode()
+    {
+        QFETCH(int, before);
+        QFETCH(int, set);
+        QFETCH(int, after);
+        QFETCH(int, clicks);
+        form_->group->SetItemIndex(before);
+        form_->groupClicks = 0;
+        form_->group->SetItemIndex(set);
+        QCOMPARE(form_->group->ItemIndex(), after);
+        QCOMPARE(form_->groupClicks, clicks);
+        for (int i = 0; i < form_->group->ItemCount(); ++i)
+            QCOMPARE(form_->group->ItemButton(i)->isChecked(), i == after);
+    }
+
+    void radioGroupUserChoiceFiresOnlyOnChange()
+    {
+        form_->group->SetItemIndex(0);
+        form_->groupClicks = 0;
+        QTest::mouseClick(form_->group->ItemButton(0), Qt::LeftButton);
+        QCOMPARE(form_->groupClicks, 0);
+        QTest::mouseClick(form_->group->ItemButton(2), Qt::LeftButton);
+        QCOMPARE(form_->group->ItemIndex(), 2);
+        QCOMPARE(form_->groupClicks, 1);
+        QTest::mouseClick(form_->group->ItemButton(2), Qt::LeftButton);
+        QCOMPARE(form_->groupClicks, 1);
+    }
+
+    void radioGroupFocusesSelectedItem()
+    {
+        form_->group->SetItemIndex(2);
+        form_->group->SetFocus();
+        QCOMPARE(form_->Handle()->focusWidget(), form_->group->ItemButton(2));
+        QVERIFY(form_->group->Focused());
+    }
+
+    void defaultErrorReport_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "'abc' is not a valid floating point value"
+                                << "'abc' is not a valid floating point value.";
+        QTest::newRow("exclamation") << "Too big!" << "Too big!";
+        QTest::newRow("parenthesis") << "(none)" << "(none)";
+    }
+
+    void defaultErrorReport()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        bool ranAfter = false;
+        form_->thrower->OnClick = [&](vcl::TComponent *) {
+            throw std::runtime_error(message.toStdString());
+            ranAfter = true;  // never reached: the error ends the handler
+        };
+        ModalCatcher catcher;
+        form_->thrower->Click();
+        QCOMPARE(catcher.Seen().size(), std::size_t{1});
+        const SeenDialog &seen = catcher.Seen().front();
+        QCOMPARE(seen.text, shown);
+        QCOMPARE(seen.caption, QStringLiteral("Keskor Test"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttonCount, 1);
+        QVERIFY(!ranAfter);
+
+        // The program goes on: the next handler runs normally.
+        int runs = 0;
+        form_->thrower->OnClick = [&](vcl::TComponent *) { ++runs; };
+        form_->thrower->Click();
+        QCOMPARE(runs, 1);
+        QCOMPARE(catcher.Seen().size(), std::size_t{1});
+    }
+
+    void errorInCreationHandlerIsReported()
+    {
+        class TFailingForm final : public vcl::TForm {
+        public:
+            explicit TFailingForm(vcl::TComponent *owner) : vcl::TForm(owner)
+            {
+                OnCreate = [](vcl::TComponent *) { throw std::runtime_error("Cannot create"); };
+            }
+        };
+        ModalCatcher catcher;
+        TFailingForm *failing = nullptr;
+        vcl::Application->CreateForm(failing);
+        QVERIFY(failing);
+        QCOMPARE(catcher.Seen().size(), std::size_t{1});
+        QCOMPARE(catcher.Seen().front().text, QStringLiteral("Cannot create."));
+        delete failing;
+    }
+
+    void errorDialogPlace_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("centredX");
+        QTest::addColumn<bool>("centredY");
+        QTest::newRow("both given") << 338 << 221 << false << false;
+        QTest::newRow("negative x") << -20 << 221 << true << false;
+        QTest::newRow("negative y") << 308 << -1 << false << true;
+        QTest::newRow("both negative") << -1 << -1 << true << true;
+    }
+
+    void errorDialogPlace()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, centredX);
+        QFETCH(bool, centredY);
+        QSize size;
+        ModalCatcher catcher([&](QWidget *modal) { size = modal->frameGeometry().size(); });
+        vcl::MessageDlgPos("That is not a real triangle!", vcl::TMsgDlgType::mtError, vcl::TMsgDlgButtons::mbOK, 0, x,
+                           y);
+        QCOMPARE(catcher.Seen().size(), std::size_t{1});
+        const SeenDialog &seen = catcher.Seen().front();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint expected(centredX ? screen.x() + (screen.width() - size.width()) / 2 : x,
+                              centredY ? screen.y() + (screen.height() - size.height()) / 2 : y);
+        QCOMPARE(seen.place, expected);
+        QCOMPARE(seen.caption, QStringLiteral("Error"));
+        QCOMPARE(seen.text, QStringLiteral("That is not a real triangle!"));  // unchanged, no period
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttonCount, 1);
+        QVERIFY(seen.okIsDefault);
+        QVERIFY(seen.okIsEscape);
+    }
+
+    void mainWindowActiveAgainAfterDialog()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(form_->Handle()));
+        ModalCatcher catcher;
+        vcl::MessageDlg("Note", vcl::TMsgDlgType::mtError, vcl::TMsgDlgButtons::mbOK, 0);
+        QTRY_COMPARE(QApplication::activeWindow(), form_->Handle());
+    }
+
+    void showModal_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("button with a modal result") << "ok" << int{vcl::mrOk};
+        QTest::newRow("Close") << "close" << int{vcl::mrCancel};
+        QTest::newRow("close box") << "closebox" << int{vcl::mrCancel};
+    }
+
+    void showModal()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        TTestForm *dialog = vcl::Create<TTestForm>(vcl::Application);
+        bool wasModal = false;
+        ModalCatcher catcher([&](QWidget *modal) {
+            wasModal = modal == dialog->Handle() && dialog->Modal() && modal->isVisible() &&
+                       QApplication::activeModalWidget() == modal;
+            if (how == "ok")
+                dialog->ok->Click();
+            else if (how == "close")
+                dialog->Close();
+        });
+        QCOMPARE(dialog->ShowModal(), result);
+        QVERIFY(wasModal);
+        QVERIFY(!dialog->Visible());
+        QVERIFY(!vcl::Application->Terminated());  // only the main form ends the run
+        delete dialog;
+    }
+
+    void closingMainFormEndsRun()
+    {
+        QVERIFY(!vcl::Application->Terminated());
+        form_->Close();
+        QVERIFY(vcl::Application->Terminated());
+        QVERIFY(!form_->Visible());
+    }
+
+    void exeNameIsRunningProgram()
+    {
+        const std::string expected = std::filesystem::read_symlink("/proc/self/exe").string();
+        QCOMPARE(QString::fromStdString(vcl::Application->ExeName()), QString::fromStdString(expected));
+    }
+
+    void helpCommandWithoutHelpFileDoesNothing()
+    {
+        vcl::Application->SetHelpFile("");
+        QVERIFY(!vcl::Application->HelpCommand(1, 1));
+        for (QWidget *child : form_->Handle()->findChildren<QWidget *>())
+            QVERIFY(!child->isWindow() || !child->isVisible());
+    }
+
+    void decimalSeparatorReadAgainOnLocaleChange()
+    {
+        const char *saved = std::getenv("LC_ALL");
+        const std::string restore = saved ? saved : "";
+        setenv("LC_ALL", "C", 1);
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(QString::fromStdString(vcl::Application->NumberFormat().decimalSeparator), QStringLiteral("."));
+        // A locale with a comma, where the system has one.
+        setenv("LC_ALL", "de_DE.UTF-8", 1);
+        QCoreApplication::sendEvent(qApp, &change);
+        const std::string separator = vcl::Application->NumberFormat().decimalSeparator;
+        if (saved)
+            setenv("LC_ALL", restore.c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+        QCoreApplication::sendEvent(qApp, &change);
+        if (separator == ".")
+            QSKIP("no de_DE.UTF-8 locale on this system");
+        QCOMPARE(QString::fromStdString(separator), QStringLiteral(","));
+    }
+
+private:
+    TTestForm *form_ = nullptr;
+};
+
+int main(int argc, char **argv)
+{
+    vcl::TApplication application(argc, argv);
+    vcl::Application->Initialize();
+    vcl::Application->SetTitle("Keskor Test");
+    TestToolkit test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ToolkitWindowTest.moc"
