@@ -458,6 +458,101 @@ private slots:
         QCOMPARE(log, QStringLiteral("Clear"));
     }
 
+    // Calculate on the window: the fields go to the solving rules and their
+    // results, base choice, notice and outcome come back to the window.
+    void calculate_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("input");   // side A, B, C, angle a, b, c
+        QTest::addColumn<int>("baseBefore");
+        QTest::addColumn<QStringList>("output");  // side A, B, C, angle a, b, c, area, height
+        QTest::addColumn<bool>("notice");
+        QTest::addColumn<int>("baseAfter");
+        QTest::newRow("SSS 3 4 5: right angle, Base B")
+            << 0 << QStringList{"3", "4", "5", "", "", ""} << 0
+            << QStringList{"3", "4", "5", "36.869897645844", "53.130102354156", "90", "6", "3"} << true << 1;
+        QTest::newRow("SSS 2 3 4 to Base C")
+            << 0 << QStringList{"2", "3", "4", "", "", ""} << 2
+            << QStringList{"2", "3", "4", "28.9550243718598", "46.5674634422102", "104.47751218593",
+                           "2.90473750965556", "1.45236875482778"}
+            << false << 2;
+        QTest::newRow("no mode: nothing") << -1 << QStringList{"3", "4", "5", "", "", ""} << 0
+                                          << QStringList{"3", "4", "5", "", "", "", "", ""} << false << 0;
+    }
+
+    void calculate()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, input);
+        QFETCH(int, baseBefore);
+        QFETCH(QStringList, output);
+        QFETCH(bool, notice);
+        QFETCH(int, baseAfter);
+        Form1->RadioGroup2->SetItemIndex(mode);
+        Form1->RadioGroup1->SetItemIndex(baseBefore);
+        for (int i = 0; i < 6; ++i)
+            EditNamed(kAllFields[i])->SetText(input[i].toStdString());
+        ModalCatcher catcher;
+        QTest::keyClick(FocusTarget(), Qt::Key_Return);
+        QCOMPARE(catcher.ModalCount(), 0);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(QString::fromStdString(EditNamed(kAllFields[i])->Text()), output[i]);
+        QCOMPARE(Form1->lblRightTriangle->Visible(), notice);
+        QCOMPARE(Form1->RadioGroup1->ItemIndex(), baseAfter);
+    }
+
+    void calculateRejections_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QString>("focus");
+        const QPoint centred(-1, -1);
+        QTest::newRow("not a triangle") << 0 << QStringList{"1", "2", "3", "", "", ""} << "Error"
+                                        << "That is not a real triangle!" << QPoint(338, 221) << "";
+        QTest::newRow("angles too big") << 2 << QStringList{"1", "", "", "100", "80", ""} << "Error"
+                                        << "Those angles are too big!" << QPoint(338, 221) << "";
+        QTest::newRow("not a number") << 0 << QStringList{"abc", "4", "5", "", "", ""} << "Keskor"
+                                      << "'abc' is not a valid floating point value." << centred << "";
+        QTest::newRow("empty field") << 0 << QStringList{"3", "", "5", "", "", ""} << "" << "" << centred
+                                     << "txtSideB";
+    }
+
+    void calculateRejections()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, input);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QFETCH(QPoint, place);
+        QFETCH(QString, focus);
+        Form1->RadioGroup2->SetItemIndex(mode);
+        for (int i = 0; i < 6; ++i)
+            EditNamed(kAllFields[i])->SetText(input[i].toStdString());
+        Form1->lblRightTriangle->Show();  // every solver hides it first
+        Form1->cmdCalculate->SetFocus();
+
+        ModalCatcher catcher;
+        Form1->cmdCalculate->Click();
+
+        QCOMPARE(catcher.Seen().size(), std::size_t{caption.isEmpty() ? 0u : 1u});
+        if (!caption.isEmpty()) {
+            const SeenDialog &seen = catcher.Seen().front();
+            QCOMPARE(seen.caption, caption);
+            QCOMPARE(seen.text, text);
+            QCOMPARE(seen.icon, QMessageBox::Critical);
+            if (place != QPoint(-1, -1))
+                QCOMPARE(seen.place, place);
+        }
+        for (int i = 0; i < 6; ++i)  // no field written
+            QCOMPARE(QString::fromStdString(EditNamed(kAllFields[i])->Text()), input[i]);
+        QVERIFY(!Form1->lblRightTriangle->Visible());
+        QCOMPARE(FocusedName(), focus.isEmpty() ? QStringLiteral("cmdCalculate") : focus);
+        QVERIFY(!vcl::Application->Terminated());
+    }
+
 private:
 };
 
