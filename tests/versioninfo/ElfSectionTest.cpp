@@ -1,0 +1,180 @@
+// Finding the version section in ELF files: hand-built ones of every shape,
+// broken ones, and real programs of this build.
+
+#include "ElfSection.h"
+#include "Process.h"
+#include "VersionInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace keskor::platform;
+
+struct ElfSpec {
+    bool is64 = true;
+    bool littleEndian = true;
+    std::uint32_t sectionType = 1;  // PROGBITS
+    bool extendedNumbering = false;
+};
+
+// A minimal ELF file: header, the section contents, then the section
+// headers: null, ".text", the version section, ".shstrtab".
+class ElfBuilder {
+public:
+    explicit ElfBuilder(ElfSpec spec) : spec_(spec) {}
+
+    std::vector<std::uint8_t> Build(const std::vector<std::uint8_t> &payload, const std::string &name)
+    {
+        const std::size_t headerSize = spec_.is64 ? 64 : 52;
+        const std::size_t entrySize = spec_.is64 ? 64 : 40;
+        const std::string strings = std::string("\0.text\0", 7) + name + '\0' + ".shstrtab" + '\0';
+        const std::size_t textAt = headerSize;
+        const std::size_t payloadAt = textAt + 4;
+        const std::size_t stringsAt = payloadAt + payload.size();
+        tableAt_ = (stringsAt + strings.size() + 7) & ~std::size_t{7};
+        bytes_.assign(tableAt_ + 4 * entrySize, 0);
+
+        const std::uint8_t ident[] = {0x7F, 'E', 'L', 'F', static_cast<std::uint8_t>(spec_.is64 ? 2 : 1),
+                                      static_cast<std::uint8_t>(spec_.littleEndian ? 1 : 2), 1};
+        std::copy(std::begin(ident), std::end(ident), bytes_.begin());
+        std::copy(payload.begin(), payload.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(payloadAt));
+        std::copy(strings.begin(), strings.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(stringsAt));
+
+        const std::size_t tail = spec_.is64 ? 0x3A : 0x2E;
+        Word(spec_.is64 ? 0x28 : 0x20, tableAt_);
+        Put(tail, 2, entrySize);
+        Put(tail + 2, 2, spec_.extendedNumbering ? 0 : 4);
+        Put(tail + 4, 2, spec_.extendedNumbering ? 0xFFFF : 3);
+        if (spec_.extendedNumbering) {
+            Section(0, 0, 0, 0, 4);  // the null section holds count and index
+            Put(tableAt_ + (spec_.is64 ? 40 : 24), 4, 3);
+        }
+        Section(1, 1, 1, textAt, 4);
+        Section(2, 7, spec_.sectionType, payloadAt, payload.size());
+        Section(3, 7 + name.size() + 1, 3, stringsAt, strings.size());
+        return bytes_;
+    }
+
+    std::size_t SectionHeaderAt(int index) const { return tableAt_ + index * (spec_.is64 ? 64 : 40); }
+
+private:
+    void Put(std::size_t at, int size, std::uint64_t value)
+    {
+        for (int i = 0; i < size; ++i) {
+            const int shift = 8 * (spec_.littleEndian ? i : size - 1 - i);
+            bytes_[at + i] = static_cast<std::uint8_t>(value >> shift);
+        }
+    }
+    void Word(std::size_t at, std::uint64_t value) { Put(at, spec_.is64 ? 8 : 4, value); }
+
+    void Section(int index, std::uint32_t name, std::uint32_t type, std::uint64_t offset, std::uint64_t size)
+    {
+        const std::size_t at = SectionHeaderAt(index);
+        Put(at, 4, name);
+        Put(at + 4, 4, type);
+        Word(at + (spec_.is64 ? 24 : 16), offset);
+        Word(at + (spec_.is64 ? 32 : 20), size);
+    }
+
+    ElfSpec spec_;
+    std::size_t tableAt_ = 0;
+    std::vector<std::uint8_t> bytes_;
+};
+
+const std::vector<std::uint8_t> kPayload{1, 2, 3, 4, 5, 6, 7, 8};
+
+std::optional<std::vector<std::uint8_t>> SectionBytes(const std::vector<std::uint8_t> &file)
+{
+    const std::vector<std::uint8_t> exact(file);
+    const MemorySource source(exact);
+    const auto range = FindElfSection(source, kVersionSectionName);
+    if (!range)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(range->size);
+    EXPECT_TRUE(source.ReadAt(range->offset, bytes));
+    return bytes;
+}
+
+struct ShapeCase {
+    const char *name;
+    ElfSpec spec;
+};
+
+class ElfShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ElfShapes, FindsTheSectionByName)
+{
+    ElfBuilder builder(GetParam().spec);
+    EXPECT_EQ(SectionBytes(builder.Build(kPayload, ".keskor_version")), kPayload);
+    EXPECT_EQ(SectionBytes(builder.Build(kPayload, ".keskor_versio")), std::nullopt);
+    EXPECT_EQ(SectionBytes(builder.Build(kPayload, ".keskor_version2")), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ElfShapes,
+                         ::testing::Values(ShapeCase{"elf64_le", {true, true, 1, false}},
+                                           ShapeCase{"elf32_le", {false, true, 1, false}},
+                                           ShapeCase{"elf64_be", {true, false, 1, false}},
+                                           ShapeCase{"elf32_be", {false, false, 1, false}},
+                                           ShapeCase{"extended_numbering", {true, true, 1, true}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ElfSection, SectionWithoutFileBytesIsNotFound)
+{
+    ElfBuilder builder({true, true, 8 /* NOBITS */, false});
+    EXPECT_EQ(SectionBytes(builder.Build(kPayload, ".keskor_version")), std::nullopt);
+}
+
+TEST(ElfSection, BrokenHeadersAreReadSafely)
+{
+    struct Case {
+        const char *name;
+        std::size_t at;  // from the start of the version section's header, or absolute if from the file
+        bool fromSection;
+        std::vector<std::uint8_t> bytes;
+    };
+    ElfBuilder builder({true, true, 1, false});
+    const auto good = builder.Build(kPayload, ".keskor_version");
+    const std::size_t version = builder.SectionHeaderAt(2);
+    const std::size_t strings = builder.SectionHeaderAt(3);
+    const Case cases[] = {
+        {"size_past_end", version + 32, false, {0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0}},
+        {"size_wraps_around", version + 32, false, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"offset_past_end", version + 24, false, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
+        {"name_past_string_table", version, false, {0xFF, 0, 0, 0}},
+        {"string_table_cut_short", strings + 32, false, {10, 0, 0, 0, 0, 0, 0, 0}},
+        {"string_table_past_end", strings + 24, false, {0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"names_index_out_of_range", 0x3E, false, {9, 0}},
+        {"too_many_sections", 0x3C, false, {0xFF, 0xFF}},
+        {"table_past_end", 0x28, false, {0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"entry_size_too_small", 0x3A, false, {16, 0}},
+        {"unknown_class", 4, false, {3}},
+        {"not_elf", 1, false, {'X'}},
+    };
+    for (const Case &c : cases) {
+        auto file = good;
+        std::copy(c.bytes.begin(), c.bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(c.at));
+        EXPECT_EQ(SectionBytes(file), std::nullopt) << c.name;
+    }
+    for (std::size_t size = 0; size < good.size(); ++size) {
+        const std::vector<std::uint8_t> prefix(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
+        EXPECT_EQ(SectionBytes(prefix), std::nullopt) << size;
+    }
+}
+
+TEST(ElfSection, ProgramsOfThisBuildCarryTheSection)
+{
+    const FileSource self(ProgramPath());
+    ASSERT_TRUE(self.IsOpen());
+    const auto range = FindElfSection(self, kVersionSectionName);
+    ASSERT_TRUE(range);
+    EXPECT_GT(range->size, 100u);
+    // A program built without the block has no section, hence no version.
+    EXPECT_EQ(GetFileVersionInfoSizeA("/bin/sh", nullptr), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// Language names as Windows shows them, and the buffer rules of
+// VerLanguageNameA.
+
+#include "LanguageNames.h"
+#include "VersionInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+using namespace keskor::platform;
+
+struct NameCase {
+    std::uint16_t id;
+    const char *name;
+};
+
+class WindowsLanguageName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(WindowsLanguageName, MatchesWindowsWording)
+{
+    std::array<char, 256> buffer{};
+    const std::uint32_t length = VerLanguageNameA(GetParam().id, buffer.data(), buffer.size());
+    EXPECT_STREQ(buffer.data(), GetParam().name);
+    EXPECT_EQ(length, std::string(GetParam().name).size());
+}
+
+// The names Windows gives for the language ids met in real files.
+INSTANTIATE_TEST_SUITE_P(
+    Ids, WindowsLanguageName,
+    ::testing::Values(
+        NameCase{0x0000, "Language Neutral"}, NameCase{0x007F, "Invariant Language (Invariant Country)"},
+        NameCase{0x0401, "Arabic (Saudi Arabia)"}, NameCase{0x0403, "Catalan (Catalan)"},
+        NameCase{0x0404, "Chinese (Traditional, Taiwan)"}, NameCase{0x0405, "Czech (Czech Republic)"},
+        NameCase{0x0406, "Danish (Denmark)"}, NameCase{0x0407, "German (Germany)"},
+        NameCase{0x0409, "English (United States)"}, NameCase{0x040B, "Finnish (Finland)"},
+        NameCase{0x040C, "French (France)"}, NameCase{0x040D, "Hebrew (Israel)"},
+        NameCase{0x040E, "Hungarian (Hungary)"}, NameCase{0x0410, "Italian (Italy)"},
+        NameCase{0x0411, "Japanese (Japan)"}, NameCase{0x0412, "Korean (Korea)"},
+        NameCase{0x0413, "Dutch (Netherlands)"}, NameCase{0x0414, "Norwegian, Bokm\xC3\xA5l (Norway)"},
+        NameCase{0x0415, "Polish (Poland)"}, NameCase{0x0416, "Portuguese (Brazil)"},
+        NameCase{0x0418, "Romanian (Romania)"}, NameCase{0x0419, "Russian (Russia)"},
+        NameCase{0x041A, "Croatian (Croatia)"}, NameCase{0x041B, "Slovak (Slovakia)"},
+        NameCase{0x041D, "Swedish (Sweden)"}, NameCase{0x041F, "Turkish (Turkey)"},
+        NameCase{0x0422, "Ukrainian (Ukraine)"}, NameCase{0x0424, "Slovenian (Slovenia)"},
+        NameCase{0x0427, "Lithuanian (Lithuania)"}, NameCase{0x045B, "Sinhala (Sri Lanka)"},
+        NameCase{0x0804, "Chinese (Simplified, PRC)"}, NameCase{0x0809, "English (United Kingdom)"},
+        NameCase{0x0816, "Portuguese (Portugal)"}, NameCase{0x0C04, "Chinese (Traditional, Hong Kong S.A.R.)"},
+        NameCase{0x0C0A, "Spanish (Spain)"}, NameCase{0x241A, "Serbian (Latin, Serbia)"},
+        NameCase{0x281A, "Serbian (Cyrillic, Serbia)"},
+        // Ids known to nobody have no name.
+        NameCase{0x0400, ""}, NameCase{0x0800, ""}, NameCase{0x3FFF, ""}, NameCase{0xFFFF, ""}),
+    [](const auto &info) {
+        char name[8];
+        std::snprintf(name, sizeof name, "x%04X", info.param.id);
+        return std::string(name);
+    });
+
+TEST(VerLanguageName, CutsToTheBufferWithoutSplittingACharacter)
+{
+    struct Case {
+        std::uint16_t id;
+        std::uint32_t size;
+        const char *text;
+    };
+    // "Norwegian, Bokmål (Norway)": the å is bytes 15 and 16.
+    for (const Case c : {Case{0x0409, 5, "Engl"}, Case{0x0409, 1, ""}, Case{0x0414, 16, "Norwegian, Bokm"},
+                         Case{0x0414, 17, "Norwegian, Bokm"}, Case{0x0414, 18, "Norwegian, Bokm\xC3\xA5"}}) {
+        std::array<char, 32> buffer;
+        buffer.fill('#');
+        const std::uint32_t length = VerLanguageNameA(c.id, buffer.data(), c.size);
+        EXPECT_STREQ(buffer.data(), c.text) << c.size;
+        EXPECT_EQ(length, LanguageDisplayName(c.id).size());
+    }
+    EXPECT_EQ(VerLanguageNameA(0x0409, nullptr, 256), 23u);
+    char untouched = '#';
+    EXPECT_EQ(VerLanguageNameA(0x0409, &untouched, 0), 23u);
+    EXPECT_EQ(untouched, '#');
+    std::array<char, 8> buffer{'#'};
+    EXPECT_EQ(VerLanguageNameA(0x10409, buffer.data(), buffer.size()), 0u);
+    EXPECT_STREQ(buffer.data(), "");
+}
+
+}  // namespace
