@@ -1,0 +1,27 @@
+#pragma once
+// The batch: CSV rows in, one Calculate command per row on a fresh window,
+// CSV rows out in the same order. Rows are streamed, so memory use does not
+// grow with the number of rows.
+
+#include <cstddef>
+#include <ostream>
+#include <string_view>
+
+#include "byte_io.h"
+#include "csv_reader.h"
+#include "numeric.h"
+
+namespace keskor::solve {
+
+inline constexpr std::string_view kBatchInputHeader = "mode,base,side_a,side_b,side_c,angle_a,angle_b,angle_c";
+inline constexpr std::string_view kBatchOutputHeader =
+    "outcome,message,side_a,side_b,side_c,angle_a,angle_b,angle_c,area,height,base,right_triangle";
+
+// Reads the header and the rows from `in`, writes the results to `out` and
+// a line on `err` for each row that cannot be read (which is skipped).
+// Returns the exit status: 0, or 1 when a row was skipped, the header is
+// missing, or the input or output failed.
+int RunBatch(ByteSource &in, std::ostream &out, std::ostream &err, const numeric::NumberFormat &format,
+             std::size_t maxRecordBytes = CsvReader::kDefaultMaxRecordBytes);
+
+}  // namespace keskor::solve

@@ -1,0 +1,133 @@
+#include "command_line.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "report_text.h"
+
+namespace keskor::solve {
+namespace {
+
+using Action = CommandLine::Action;
+
+// The code point of `text` when it is exactly one well-formed UTF-8 character.
+std::optional<std::uint32_t> SingleCodePoint(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    std::uint32_t smallest = 0;
+    if (lead < 0x80) {
+        length = 1, code = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1Fu, smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0Fu, smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07u, smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() != length) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+    return code;
+}
+
+CommandLine Usage(std::string error) {
+    CommandLine line;
+    line.action = Action::UsageError;
+    line.error = std::move(error);
+    return line;
+}
+
+}  // namespace
+
+std::string CheckDecimalSeparator(std::string_view text) {
+    const std::optional<std::uint32_t> code = SingleCodePoint(text);
+    if (!code) return "the decimal separator must be a single character";
+    const std::uint32_t c = *code;
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return "the decimal separator cannot be a control character";
+    if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e' || c == ' ')
+        return "the decimal separator cannot be a digit, a sign, \"E\" or a blank";
+    return {};
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string_view> &args, const std::string &defaultSeparator) {
+    CommandLine line;
+    line.format.decimalSeparator = defaultSeparator;
+
+    bool batch = false;
+    std::optional<std::string_view> base;
+    std::vector<std::string_view> positional;
+    bool optionsEnded = false;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-' || (arg[1] != '-' && arg != "-h")) {
+            positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            line.action = Action::Help;
+            return line;
+        }
+        if (arg == "--batch") {
+            batch = true;
+            continue;
+        }
+
+        // Options with a value: "--name VALUE" or "--name=VALUE".
+        std::string_view name = arg;
+        std::optional<std::string_view> value;
+        if (const std::size_t equals = arg.find('='); equals != std::string_view::npos) {
+            name = arg.substr(0, equals);
+            value = arg.substr(equals + 1);
+        }
+        if (name != "--base" && name != "--decimal-separator")
+            return Usage("unknown option '" + Printable(name) + "'");
+        if (!value) {
+            if (i + 1 == args.size()) return Usage(std::string(name) + " needs a value");
+            value = args[++i];
+        }
+        if (name == "--base") {
+            base = *value;
+        } else {
+            if (std::string why = CheckDecimalSeparator(*value); !why.empty()) return Usage(why);
+            line.format.decimalSeparator = std::string(*value);
+        }
+    }
+
+    if (batch) {
+        if (base) return Usage("--base is for one triangle; a batch gives the base in each row");
+        if (positional.size() > 1) return Usage("--batch reads one file at most");
+        if (!positional.empty()) line.batchFile = std::string(positional.front());
+        line.action = Action::Batch;
+        return line;
+    }
+
+    if (positional.empty()) return Usage("no mode given");
+    const std::optional<solver::Mode> mode = ParseMode(positional.front());
+    if (!mode) return Usage("unknown mode '" + Printable(positional.front()) + "' (sss, ssa or saa)");
+    if (positional.size() != 4) return Usage("a triangle needs a mode and three values");
+    line.one.mode = *mode;
+    for (std::size_t i = 0; i < 3; ++i) line.one.values[i] = std::string(positional[i + 1]);
+    if (base) {
+        const std::optional<int> index = ParseBase(*base);
+        if (!index) return Usage("unknown base '" + Printable(*base) + "' (A, B or C)");
+        line.one.base = *index;
+    }
+    line.action = Action::OneTriangle;
+    return line;
+}
+
+}  // namespace keskor::solve

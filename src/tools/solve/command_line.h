@@ -1,0 +1,43 @@
+#pragma once
+// The command line of keskor-solve:
+//   keskor-solve [--base A|B|C] [--decimal-separator CHAR] sss|ssa|saa V1 V2 V3
+//   keskor-solve [--decimal-separator CHAR] --batch [FILE]
+//   keskor-solve --help
+// Option names are recognised only in full and before "--"; any other
+// argument, "-5" included, is a mode, a value or the batch file.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numeric.h"
+#include "triangle.h"
+
+namespace keskor::solve {
+
+struct OneTriangleRequest {
+    solver::Mode mode = solver::Mode::SSS;
+    int base = 0;                        // item index of the base choice
+    std::array<std::string, 3> values;  // the three inputs, in the order the mode names them
+};
+
+struct CommandLine {
+    enum class Action { Help, OneTriangle, Batch, UsageError };
+    Action action = Action::UsageError;
+    std::string error;  // what is wrong, for UsageError
+    numeric::NumberFormat format;
+    OneTriangleRequest one;
+    std::string batchFile = "-";  // "-" is standard input
+};
+
+// `args` excludes the program name. `defaultSeparator` is the user's decimal
+// separator, used unless --decimal-separator names another.
+CommandLine ParseCommandLine(const std::vector<std::string_view> &args, const std::string &defaultSeparator);
+
+// Why `text` cannot be the decimal separator, empty when it can: it must be
+// one character (valid UTF-8), and not one that already has a meaning in a
+// number (a digit, a sign, "E", a blank) or a control character.
+std::string CheckDecimalSeparator(std::string_view text);
+
+}  // namespace keskor::solve

@@ -1,0 +1,137 @@
+#include "csv_reader.h"
+
+namespace keskor::solve {
+
+CsvReader::CsvReader(ByteSource &source, std::size_t maxRecordBytes)
+    : source_(source),
+      maxRecordBytes_(maxRecordBytes),
+      buffer_storage_(std::make_unique<std::array<char, 64 * 1024>>()),
+      buffer_(buffer_storage_->data()) {}
+
+bool CsvReader::Refill() {
+    if (ended_) return false;
+    filled_ = source_.Read(buffer_, buffer_storage_->size());
+    position_ = 0;
+    if (filled_ == 0) ended_ = true;
+    return filled_ != 0;
+}
+
+void CsvReader::SkipRestOfLine() {
+    for (int c = Get(); c != kEnd; c = Get()) {
+        if (c == '\n') {
+            ++line_;
+            return;
+        }
+    }
+}
+
+bool CsvReader::Next(CsvRecord &record) {
+    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+
+    std::vector<std::string> &fields = record.fields;
+    record.error.clear();
+    record.line = line_;
+
+    std::size_t count = 0;     // fields begun in this record
+    std::size_t bytes = 0;     // bytes of this record so far, line ends inside quotes included
+    bool keeping = true;       // false once the record is longer than the limit
+    bool started = false;      // false while only empty lines have been read
+    State state = State::FieldStart;
+
+    const auto beginField = [&] {
+        if (!keeping) return;
+        if (count == fields.size()) {
+            fields.emplace_back();
+        } else {
+            fields[count].clear();
+        }
+        ++count;
+    };
+    const auto fail = [&](const char *why) {
+        if (record.error.empty()) record.error = why;
+    };
+    const auto finish = [&] {
+        if (keeping) fields.resize(count);
+        return true;
+    };
+
+    beginField();
+    for (;;) {
+        const int c = Get();
+        if (c == kEnd) {
+            if (!started) return false;
+            if (state == State::Quoted) fail("unterminated quote");
+            return finish();
+        }
+        if (c == '\n') ++line_;
+
+        const bool lineEnd = c == '\n' || (c == '\r' && Peek() == '\n');
+        if (lineEnd && state != State::Quoted) {
+            if (c == '\r') {
+                Get();
+                ++line_;
+            }
+            if (!started) {
+                record.line = line_;  // an empty line: not a record
+                continue;
+            }
+            return finish();
+        }
+        started = true;
+
+        if (++bytes > maxRecordBytes_ && keeping) {
+            keeping = false;
+            fail("row too long");
+        }
+        const auto append = [&](char ch) {
+            if (keeping) fields[count - 1].push_back(ch);
+        };
+
+        switch (state) {
+        case State::FieldStart:
+            if (c == '"') {
+                state = State::Quoted;
+            } else if (c == ',') {
+                beginField();
+            } else {
+                append(static_cast<char>(c));
+                state = State::Unquoted;
+            }
+            break;
+        case State::Unquoted:
+            if (c == ',') {
+                beginField();
+                state = State::FieldStart;
+            } else if (c == '"') {
+                fail("quote inside an unquoted field");
+                SkipRestOfLine();
+                return finish();
+            } else {
+                append(static_cast<char>(c));
+            }
+            break;
+        case State::Quoted:
+            if (c == '"') {
+                state = State::QuoteInQuoted;
+            } else {
+                append(static_cast<char>(c));
+            }
+            break;
+        case State::QuoteInQuoted:
+            if (c == '"') {
+                append('"');
+                state = State::Quoted;
+            } else if (c == ',') {
+                beginField();
+                state = State::FieldStart;
+            } else {
+                fail("text after a closing quote");
+                SkipRestOfLine();
+                return finish();
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace keskor::solve

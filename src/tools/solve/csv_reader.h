@@ -1,0 +1,63 @@
+#pragma once
+// A streaming CSV reader (RFC 4180): comma-separated fields, optionally in
+// double quotes with "" for a quote inside, records ended by LF or CRLF. A
+// quoted field may hold commas and line ends, so one record can span several
+// physical lines. Memory stays bounded: a record longer than the limit is
+// read to its end but not kept.
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "byte_io.h"
+
+namespace keskor::solve {
+
+struct CsvRecord {
+    std::vector<std::string> fields;
+    std::size_t line = 0;  // physical line (from 1) on which the record starts
+    std::string error;     // why the record cannot be used; empty when it was read cleanly
+};
+
+class CsvReader {
+public:
+    static constexpr std::size_t kDefaultMaxRecordBytes = 64 * 1024;
+
+    explicit CsvReader(ByteSource &source, std::size_t maxRecordBytes = kDefaultMaxRecordBytes);
+
+    // Reads the next record into `record` (reusing its storage). Returns false
+    // at the end of the input. Lines with no characters at all are skipped.
+    // A malformed record comes back with `error` set; reading then resumes
+    // after the physical line on which the fault was found.
+    bool Next(CsvRecord &record);
+
+    // Why the input stopped early (a read error), empty otherwise.
+    std::string ReadError() const { return source_.Failed(); }
+
+private:
+    static constexpr int kEnd = -1;
+
+    int Get() {
+        if (position_ == filled_ && !Refill()) return kEnd;
+        return static_cast<unsigned char>(buffer_[position_++]);
+    }
+    int Peek() {
+        if (position_ == filled_ && !Refill()) return kEnd;
+        return static_cast<unsigned char>(buffer_[position_]);
+    }
+    bool Refill();
+    void SkipRestOfLine();
+
+    ByteSource &source_;
+    std::size_t maxRecordBytes_;
+    std::unique_ptr<std::array<char, 64 * 1024>> buffer_storage_;
+    char *buffer_;
+    std::size_t position_ = 0;
+    std::size_t filled_ = 0;
+    bool ended_ = false;
+    std::size_t line_ = 1;
+};
+
+}  // namespace keskor::solve

@@ -1,0 +1,87 @@
+// keskor-solve: the calculator from the command line.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch.h"
+#include "byte_io.h"
+#include "command_line.h"
+#include "decimal_separator.h"
+#include "fpu_control.h"
+#include "one_triangle.h"
+#include "report_text.h"
+#include "usage.h"
+
+namespace {
+
+using keskor::solve::CommandLine;
+
+constexpr int kUsageStatus = 2;
+
+// Opens the batch file for reading; -1 (with a message on stderr) when it
+// cannot be read as a file.
+int OpenBatchFile(const std::string &path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::cerr << "keskor-solve: cannot open '" << keskor::solve::Printable(path) << "': " << std::strerror(errno)
+                  << '\n';
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::cerr << "keskor-solve: '" << keskor::solve::Printable(path) << "' is a directory\n";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int RunBatchCommand(const CommandLine &line) {
+    const bool standardInput = line.batchFile == "-";
+    const int fd = standardInput ? STDIN_FILENO : OpenBatchFile(line.batchFile);
+    if (fd < 0) return 1;
+    keskor::solve::FdSource source(fd);
+    const int status = keskor::solve::RunBatch(source, std::cout, std::cerr, line.format);
+    if (!standardInput) ::close(fd);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    std::ios::sync_with_stdio(false);
+    keskor::platform::LoadProgramFpuSetting();
+
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const CommandLine line = keskor::solve::ParseCommandLine(args, keskor::platform::ReadDecimalSeparator());
+
+    int status = 0;
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        std::cout << keskor::solve::HelpText();
+        break;
+    case CommandLine::Action::UsageError:
+        std::cerr << "keskor-solve: " << line.error << '\n' << keskor::solve::UsageText();
+        return kUsageStatus;
+    case CommandLine::Action::OneTriangle:
+        status = keskor::solve::SolveOneTriangle(line.one, line.format, std::cout, std::cerr);
+        break;
+    case CommandLine::Action::Batch:
+        status = RunBatchCommand(line);
+        break;
+    }
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "keskor-solve: cannot write the output\n";
+        return 1;
+    }
+    return status;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// One Calculate command from the command line, on a fresh window whose
+// three input fields hold the given values.
+
+#include <ostream>
+
+#include "command_line.h"
+#include "numeric.h"
+#include "triangle.h"
+
+namespace keskor::solve {
+
+// The fields a mode reads, in the order its values are given.
+std::array<solver::Field, 3> InputFields(solver::Mode mode);
+
+// Runs the command. The fields, the base and the right-angle notice go to
+// `out` (when the run finished, or wrote something before it stopped); an
+// error notice or error report goes to `err` with the text the window shows.
+// Returns the exit status: 0 when the run finished, 1 otherwise.
+int SolveOneTriangle(const OneTriangleRequest &request, const numeric::NumberFormat &format, std::ostream &out,
+                     std::ostream &err);
+
+}  // namespace keskor::solve
