@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"a-", "a-"},
                       ReportCase{"a/", "a/."},                           // "/" sorts after "."
                       ReportCase{"", ""},
-                      ReportCase{"caf\xC3\xA9", "caf\xC3\xA9."}));       // bytes above 127 sort after "."
+                      ReportCase{"caf\xC3\xA9", "caf\xC3\xA9."}),
+    [](const auto &info) { return "Case" + std::to_string(info.index); });       // bytes above 127 sort after "."
 
 struct PlaceCase {
     int x, y;
@@ -52,7 +53,8 @@ TEST_P(DialogPlace, NegativeCoordinateKeepsCentredValue)
 INSTANTIATE_TEST_SUITE_P(Cases, DialogPlace,
                          ::testing::Values(PlaceCase{338, 221, {338, 221}}, PlaceCase{0, 0, {0, 0}},
                                            PlaceCase{-1, 221, {412, 221}}, PlaceCase{-300, 221, {412, 221}},
-                                           PlaceCase{308, -1, {308, 344}}, PlaceCase{-1, -1, {412, 344}}));
+                                           PlaceCase{308, -1, {308, 344}}, PlaceCase{-1, -1, {412, 344}}),
+                         [](const auto &info) { return "Case" + std::to_string(info.index); });
 
 struct AcceleratorCase {
     const char *caption;
@@ -70,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaptionAccelerator,
                          ::testing::Values(AcceleratorCase{"Side &A", 'A'}, AcceleratorCase{"Calc&ulate", 'U'},
                                            AcceleratorCase{"Angle a", 0}, AcceleratorCase{"A && B", 0},
                                            AcceleratorCase{"A && &B", 'B'}, AcceleratorCase{"trailing &", 0},
-                                           AcceleratorCase{"", 0}));
+                                           AcceleratorCase{"", 0}),
+                         [](const auto &info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
