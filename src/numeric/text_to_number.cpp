@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kExponentStop = 500;
 
+// All exceptions masked, 64-bit precision, rounding to nearest.
+constexpr std::uint16_t kConversionControlWord = 0x133F;
+// Mask, precision and rounding fields of the control word.
+constexpr std::uint16_t kRelevantControlBits = 0x0F3F;
+constexpr std::uint16_t kConversionControlBits = kConversionControlWord & kRelevantControlBits;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void RaiseConvertError(std::string_view text) {
@@ -80,8 +86,11 @@ Extended TextToNumber(std::string_view text, const NumberFormat &format) {
     NumberSyntax syntax;
     if (!Parse(text, separator, syntax)) RaiseConvertError(text);
 
+    // Loading the control word stalls the unit, so it is only done when the
+    // caller's setting is not already masked, 64-bit and round-to-nearest.
     const std::uint16_t savedControl = platform::Get8087CW();
-    platform::Set8087CW(platform::kFpuPrecision64 | platform::kFpuMaskAll | 0x1000);
+    const bool switchSetting = (savedControl & kRelevantControlBits) != kConversionControlBits;
+    if (switchSetting) platform::Set8087CW(kConversionControlWord);
     platform::ClearFpuExceptions();
 
     Extended value = detail::Launder(0);  // keeps every step below after the clear
@@ -100,7 +109,7 @@ Extended TextToNumber(std::string_view text, const NumberFormat &format) {
     value = detail::Launder(value);
     const std::uint16_t status = platform::GetFpuStatus();
     platform::ClearFpuExceptions();
-    platform::Set8087CW(savedControl);
+    if (switchSetting) platform::Set8087CW(savedControl);
     if ((status & (platform::kFpuOverflow | platform::kFpuInvalid)) != 0) RaiseConvertError(text);
     return value;
 }
