@@ -25,19 +25,20 @@ namespace {
 using keskor::solve::CommandLine;
 
 constexpr int kUsageStatus = 2;
+constexpr std::size_t kMaxPathShown = 4096;
 
 // Opens the batch file for reading; -1 (with a message on stderr) when it
 // cannot be read as a file.
 int OpenBatchFile(const std::string &path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        std::cerr << "keskor-solve: cannot open '" << keskor::solve::Printable(path) << "': " << std::strerror(errno)
+        std::cerr << "keskor-solve: cannot open '" << keskor::solve::Printable(path, kMaxPathShown) << "': " << std::strerror(errno)
                   << '\n';
         return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::cerr << "keskor-solve: '" << keskor::solve::Printable(path) << "' is a directory\n";
+        std::cerr << "keskor-solve: '" << keskor::solve::Printable(path, kMaxPathShown) << "' is a directory\n";
         ::close(fd);
         return -1;
     }

@@ -15,8 +15,6 @@ constexpr std::array<std::string_view, solver::kFieldCount> kColumns = {
 constexpr std::array<std::string_view, 3> kBaseLetters = {"A", "B", "C"};
 constexpr std::array<std::string_view, 3> kBaseCaptions = {"Base A", "Base B", "Base C"};
 
-constexpr std::size_t kMaxEchoed = 40;
-
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool SameLetters(std::string_view text, std::string_view upper) {
@@ -60,10 +58,10 @@ std::string ErrorReportText(std::string_view message) {
     return text;
 }
 
-std::string Printable(std::string_view text) {
+std::string Printable(std::string_view text, std::size_t limit) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
-    const std::size_t shown = text.size() > kMaxEchoed ? kMaxEchoed : text.size();
+    const std::size_t shown = text.size() > limit ? limit : text.size();
     for (std::size_t i = 0; i < shown; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x20 && byte < 0x7F && byte != '\\') {

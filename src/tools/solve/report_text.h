@@ -2,6 +2,7 @@
 // The window's own words, as the command line prints them: captions, the
 // base names, the right-angle notice and the default error report's text.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ std::optional<int> ParseBase(std::string_view text);
 std::string ErrorReportText(std::string_view message);
 
 // Outside text made safe to echo in a diagnostic: printable ASCII stays,
-// every other byte becomes \xNN, and long text is cut short.
-std::string Printable(std::string_view text);
+// every other byte becomes \xNN, and text longer than `limit` is cut short.
+std::string Printable(std::string_view text, std::size_t limit = 40);
 
 }  // namespace keskor::solve

@@ -1,0 +1,9 @@
+#include <cstddef>
+#include <cstdint>
+
+#include "csv_batch_fuzz_body.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    keskor::fuzz::CheckCsvBatch(data, size);
+    return 0;
+}
