@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "fpu_control.h"
 #include "numeric.h"
 #include "triangle.h"
 
@@ -35,6 +36,8 @@ Outcome Notice(std::string message, int dx);
 // the Error outcome; fields written before the fault keep their text.
 template <typename Body>
 Outcome RunGuarded(Body &&body) {
+    // No flag left by code outside the checked arithmetic may pose as a fault.
+    platform::ClearFpuExceptions();
     try {
         return body();
     } catch (const numeric::EConvertError &error) {
