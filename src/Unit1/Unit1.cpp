@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "About.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Menus.h"
@@ -220,7 +221,11 @@ void TForm1::mnuHelpContentsClick(vcl::TComponent * /*sender*/)
     vcl::Application->HelpCommand(1 /* help on a context number */, 1);
 }
 
-void TForm1::mnuHelpAboutClick(vcl::TComponent * /*sender*/) {}
+void TForm1::mnuHelpAboutClick(vcl::TComponent * /*sender*/)
+{
+    if (frmAbout)  // created at start-up, after this window
+        frmAbout->ShowModal();
+}
 
 void TForm1::ShowErrorNotice(const std::string &message, int dx)
 {

@@ -1,6 +1,8 @@
 // Start-up: the application object, its title and help file, the main
-// window, then the event loop until the main window closes.
+// window, the hidden About window, then the event loop until the main
+// window closes.
 
+#include "About.h"
 #include "Forms.h"
 #include "Unit1.h"
 
@@ -11,6 +13,7 @@ int main(int argc, char **argv)
     vcl::Application->SetTitle("Keskor");
     vcl::Application->SetHelpFile("KESKOR.HLP");
     vcl::Application->CreateForm(Form1);
+    vcl::Application->CreateForm(frmAbout);
     vcl::Application->Run();
     return 0;
 }

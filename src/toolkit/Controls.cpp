@@ -67,6 +67,15 @@ void TControl::SetFontStyle(const TFontStyles &style)
     SetFont(font);
 }
 
+void TControl::SetCursor(TCursor cursor)
+{
+    cursor_ = cursor;
+    if (cursor == TCursor::crHandPoint)
+        widget_->setCursor(Qt::PointingHandCursor);
+    else
+        widget_->unsetCursor();
+}
+
 char CaptionAccelerator(const std::string &caption)
 {
     for (std::size_t i = 0; i + 1 < caption.size(); ++i) {

@@ -50,6 +50,9 @@ public:
     void SetFontStyle(const TFontStyles &style);
     TFontStyles FontStyle() const { return Font().style; }
 
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+
     // The underlined letter of the caption (0 when there is none).
     virtual char Accelerator() const { return 0; }
     // What Alt with the underlined letter does to this control.
@@ -70,6 +73,7 @@ private:
     int tabOrder_;
     bool ownFont_ = false;
     TFont font_;
+    TCursor cursor_ = TCursor::crDefault;
 };
 
 // The letter after a single "&" in a caption, upper-cased; 0 when none.

@@ -175,8 +175,27 @@ bool TForm::Visible() const
     return window_->isVisible();
 }
 
+FormPlace CentredOver(int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight, int width, int height)
+{
+    // Integer division truncates toward zero, also for a larger window.
+    const int left = ownerLeft + (ownerWidth - width) / 2;
+    const int top = ownerTop + (ownerHeight - height) / 2;
+    return {left < 0 ? 0 : left, top < 0 ? 0 : top};
+}
+
 void TForm::Show()
 {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        const TForm *mainForm = Application ? Application->MainForm() : nullptr;
+        if (position_ == TPosition::poOwnerFormCenter && mainForm && mainForm != this) {
+            const QRect owner = mainForm->Handle()->frameGeometry();
+            const QRect own = window_->frameGeometry();
+            const FormPlace place =
+                CentredOver(owner.x(), owner.y(), owner.width(), owner.height(), own.width(), own.height());
+            window_->move(place.left, place.top);
+        }
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -27,6 +27,20 @@ class KeyRouter;
 
 enum class TFormBorderStyle { bsSizeable, bsSingle, bsDialog };
 
+// Where a form first appears: where it was put, or centred over the main
+// form (the application owns the forms, so no other owner form exists).
+enum class TPosition { poDesigned, poOwnerFormCenter };
+
+// The outer top-left corner of a window of the given outer size centred over
+// another: half the difference of the sizes, truncated toward zero, added to
+// the other's corner; a negative coordinate becomes 0.
+struct FormPlace {
+    int left;
+    int top;
+    friend bool operator==(const FormPlace &, const FormPlace &) = default;
+};
+FormPlace CentredOver(int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight, int width, int height);
+
 struct TBorderIcons {
     bool systemMenu = true;
     bool minimize = true;
@@ -59,6 +73,10 @@ public:
 
     void SetBorderStyle(TFormBorderStyle style);
     void SetBorderIcons(const TBorderIcons &icons);
+
+    // Applied when the form is first shown; later showings keep its place.
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
 
     // The font of every control that has no font of its own.
     const TFont &Font() const { return font_; }
@@ -109,6 +127,8 @@ private:
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
     TFont font_;
+    TPosition position_ = TPosition::poDesigned;
+    bool shownBefore_ = false;
     TMainMenu *menu_ = nullptr;
     TButton *defaultButton_ = nullptr;
     TButton *cancelButton_ = nullptr;

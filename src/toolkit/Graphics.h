@@ -24,16 +24,21 @@ struct TFontStyles {
 inline constexpr TFontStyles fsPlain{};
 inline constexpr TFontStyles fsBold{true, false, false, false};
 
-// A font as the designer sets it: a size in points at 96 pixels per inch.
+// A font as the designer sets it: a size in points at 96 pixels per inch,
+// or a character height in pixels, which wins when it is set.
 struct TFont {
     std::string name = "MS Sans Serif";
     int size = 8;
     TColor color = clWindowText;
     TFontStyles style;
+    int height = 0;
 
     friend bool operator==(const TFont &, const TFont &) = default;
 };
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// The mouse pointer over a control.
+enum class TCursor { crDefault, crHandPoint };
 
 }  // namespace vcl

@@ -51,7 +51,8 @@ QFont ToQFont(const TFont &font)
     // Metric-compatible first, then look-alikes, then whatever sans there is.
     result.setFamilies({QString::fromStdString(font.name), QStringLiteral("Liberation Sans"),
                         QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
-    const int pixels = (font.size * 96 + 36) / 72;  // points to pixels at 96 dpi, rounded
+    // Points to pixels at 96 dpi, rounded, unless a pixel height is given.
+    const int pixels = font.height > 0 ? font.height : (font.size * 96 + 36) / 72;
     const bool bitmapFace = font.name == "MS Sans Serif" && LoadWindowFonts();
     result.setPixelSize(bitmapFace ? StrikeFor(pixels) : pixels);
     result.setBold(font.style.bold);

@@ -1,0 +1,131 @@
+#include "About.h"
+
+#include <cstdint>
+
+#include "AboutLinks.h"
+#include "Dialogs.h"
+#include "GetVerInfo.h"
+#include "StdCtrls.h"
+
+TfrmAbout *frmAbout = nullptr;
+
+namespace {
+
+using vcl::Create;
+
+// "MS Sans Serif" with a character height of `height` pixels (and the point
+// size that goes with it at 96 dpi, rounded).
+vcl::TFont SansSerif(int height, vcl::TColor color = vcl::clWindowText, vcl::TFontStyles style = vcl::fsPlain)
+{
+    return {.name = "MS Sans Serif", .size = (height * 72 + 48) / 96, .color = color, .style = style, .height = height};
+}
+
+// Every label of the window spans its width and centres its text.
+vcl::TLabel *CentredLabel(TfrmAbout *form, const char *name, int top, int height, const std::string &caption)
+{
+    auto *label = Create<vcl::TLabel>(form);
+    label->SetName(name);
+    label->SetBounds(0, top, 201, height);
+    label->SetCaption(caption);
+    label->SetAlignment(vcl::TAlignment::taCenter);
+    return label;
+}
+
+// The links are blue, not underlined, and show a hand over them.
+void MakeLink(vcl::TLabel *label, int characterHeight)
+{
+    label->SetFont(SansSerif(characterHeight, vcl::clBlue));
+    label->SetCursor(vcl::TCursor::crHandPoint);
+}
+
+keskor::platform::HINSTANCE OpenWithDesktop(keskor::platform::HWND window, const char *verb, const char *file,
+                                            const char *parameters, const char *directory, int showCommand)
+{
+    return keskor::platform::ShellExecuteA(window, verb, file, parameters, directory, showCommand);
+}
+
+}  // namespace
+
+TfrmAbout::TfrmAbout(vcl::TComponent *owner) : vcl::TForm(owner), ShellExecute(OpenWithDesktop)
+{
+    SetName("frmAbout");
+    SetCaption("About...");
+    SetBorderStyle(vcl::TFormBorderStyle::bsSingle);
+    SetBorderIcons({.systemMenu = true, .minimize = false, .maximize = false});
+    SetFont(SansSerif(10));
+    SetPosition(vcl::TPosition::poOwnerFormCenter);
+    BuildControls();
+    SetClientSize(202, 161);
+    OnCreate = [this](vcl::TComponent *sender) { FormCreate(sender); };
+}
+
+void TfrmAbout::BuildControls()
+{
+    // The button and the static text come first: the form's tab order is
+    // the order in which controls are put on it.
+    cmdOk = Create<vcl::TBitBtn>(this);
+    cmdOk->SetName("cmdOk");
+    cmdOk->SetBounds(55, 128, 85, 27);
+    cmdOk->SetKind(vcl::TBitBtnKind::bkOK);
+    cmdOk->SetCaption("&Ok");
+    cmdOk->OnClick = [this](vcl::TComponent *sender) { cmdOkClick(sender); };
+
+    lblVersion = Create<vcl::TStaticText>(this);
+    lblVersion->SetName("lblVersion");
+    lblVersion->SetBounds(0, 40, 201, 17);
+    lblVersion->SetCaption("Version");
+    lblVersion->SetAlignment(vcl::TAlignment::taCenter);
+
+    vcl::TLabel *heading = CentredLabel(this, "", 0, 20, "Keskor");
+    heading->SetFont(SansSerif(15, vcl::clWindowText, vcl::fsBold));
+
+    Label1 = CentredLabel(this, "Label1", 20, 17, "Calculates triangle information.");
+    Label1->SetWordWrap(true);
+
+    Label2 = CentredLabel(this, "Label2", 101, 13, keskor::about::ContactAddress());
+    MakeLink(Label2, 12);
+    Label2->OnClick = [this](vcl::TComponent *sender) { Label2Click(sender); };
+
+    Label3 = CentredLabel(this, "Label3", 60, 21, "Written by the Keskor team.");
+    Label3->SetWordWrap(true);
+
+    lblWebSite = CentredLabel(this, "lblWebSite", 80, 17, keskor::about::WebLink());
+    MakeLink(lblWebSite, 11);
+    lblWebSite->OnClick = [this](vcl::TComponent *sender) { lblWebSiteClick(sender); };
+
+    VerInfo = Create<keskor::TProjInfo>(this);
+    VerInfo->SetName("VerInfo");
+
+    cmdOk->SetFocus();
+}
+
+void TfrmAbout::FormCreate(vcl::TComponent * /*sender*/)
+{
+    VerInfo->SetEXEName(vcl::Application->ExeName());
+    VerInfo->LoadVersionInfo();
+    lblVersion->SetCaption("Version " + VerInfo->FileVersion());
+}
+
+void TfrmAbout::cmdOkClick(vcl::TComponent * /*sender*/)
+{
+    Close();
+}
+
+void TfrmAbout::Label2Click(vcl::TComponent * /*sender*/)
+{
+    OpenLink(keskor::about::MailLink());
+}
+
+void TfrmAbout::lblWebSiteClick(vcl::TComponent * /*sender*/)
+{
+    OpenLink(keskor::about::WebLink());
+}
+
+void TfrmAbout::OpenLink(const std::string &link)
+{
+    const keskor::platform::HINSTANCE result =
+        ShellExecute(Handle(), "open", link.c_str(), nullptr, nullptr, keskor::platform::SW_SHOWNORMAL);
+    // The shell's answer is a number; 32 or less, read unsigned, is a failure.
+    if (static_cast<std::uintptr_t>(result) <= 32)
+        vcl::MessageDlg("Failed to execute!", vcl::TMsgDlgType::mtError, vcl::TMsgDlgButtons::mbOK, 0);
+}
