@@ -189,6 +189,8 @@ void TForm::Show()
         shownBefore_ = true;
         const TForm *mainForm = Application ? Application->MainForm() : nullptr;
         if (position_ == TPosition::poOwnerFormCenter && mainForm && mainForm != this) {
+            // With its platform window made, the frame around it is known too.
+            static_cast<void>(window_->winId());
             const QRect owner = mainForm->Handle()->frameGeometry();
             const QRect own = window_->frameGeometry();
             const FormPlace place =

@@ -1,0 +1,33 @@
+#pragma once
+// The two windows as start-up makes them: the main window first, then the
+// hidden About window, both owned by the application object.
+
+#include <QString>
+
+#include "About.h"
+#include "Controls.h"
+#include "Unit1.h"
+
+inline void CreateWindows()
+{
+    vcl::Application->CreateForm(Form1);
+    vcl::Application->CreateForm(frmAbout);
+}
+
+inline void DestroyWindows()
+{
+    delete frmAbout;
+    frmAbout = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}
+
+// The About window's control of that name ("" is the unnamed heading).
+inline vcl::TControl *AboutControl(const QString &name)
+{
+    for (vcl::TControl *control : frmAbout->Controls()) {
+        if (QString::fromStdString(control->Name()) == name)
+            return control;
+    }
+    return nullptr;
+}
