@@ -16,6 +16,16 @@ bool CsvReader::Refill() {
     return filled_ != 0;
 }
 
+std::size_t CsvReader::OrdinaryRun() const {
+    std::size_t end = position_;
+    while (end < filled_) {
+        const char c = buffer_[end];
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') break;
+        ++end;
+    }
+    return end - position_;
+}
+
 void CsvReader::SkipRestOfLine() {
     for (int c = Get(); c != kEnd; c = Get()) {
         if (c == '\n') {
@@ -86,6 +96,18 @@ bool CsvReader::Next(CsvRecord &record) {
         const auto append = [&](char ch) {
             if (keeping) fields[count - 1].push_back(ch);
         };
+        // Takes the ordinary bytes that follow in one piece instead of one
+        // trip round the loop each.
+        const auto appendRun = [&] {
+            const std::size_t run = OrdinaryRun();
+            bytes += run;
+            if (bytes > maxRecordBytes_ && keeping) {
+                keeping = false;
+                fail("row too long");
+            }
+            if (keeping) fields[count - 1].append(buffer_ + position_, run);
+            position_ += run;
+        };
 
         switch (state) {
         case State::FieldStart:
@@ -95,6 +117,7 @@ bool CsvReader::Next(CsvRecord &record) {
                 beginField();
             } else {
                 append(static_cast<char>(c));
+                appendRun();
                 state = State::Unquoted;
             }
             break;
@@ -108,6 +131,7 @@ bool CsvReader::Next(CsvRecord &record) {
                 return finish();
             } else {
                 append(static_cast<char>(c));
+                appendRun();
             }
             break;
         case State::Quoted:
@@ -115,6 +139,7 @@ bool CsvReader::Next(CsvRecord &record) {
                 state = State::QuoteInQuoted;
             } else {
                 append(static_cast<char>(c));
+                appendRun();
             }
             break;
         case State::QuoteInQuoted:

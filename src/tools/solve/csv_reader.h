@@ -49,6 +49,9 @@ private:
     }
     bool Refill();
     void SkipRestOfLine();
+    // Length of the run of ordinary bytes (no comma, quote or line end)
+    // waiting in the buffer.
+    std::size_t OrdinaryRun() const;
 
     ByteSource &source_;
     std::size_t maxRecordBytes_;

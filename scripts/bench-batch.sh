@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Solves one million generated rows with `keskor-solve --batch` and with the
+# plain-double yardstick (strtod, printf "%.15g") in the same run, on one
+# core, and prints triangles per second for each and their ratio.
+#
+#   BUILD_DIR  build directory (default: build), configured if needed
+#   ROWS       number of rows (default: 1000000)
+#   RUNS       timed runs of each program, interleaved; medians are shown (default: 5)
+#   CPU        the core to run on (default: 0)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
+rows="${ROWS:-1000000}"
+runs="${RUNS:-5}"
+cpu="${CPU:-0}"
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j2 --target keskor-solve batch_baseline batch_rows >/dev/null
+
+solve="$build/src/tools/solve/keskor-solve"
+baseline="$build/bench/batch/batch_baseline"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+"$build/bench/batch/batch_rows" "$rows" >"$work/rows.csv"
+
+# Both must answer every row.
+LC_ALL=C "$solve" --batch "$work/rows.csv" >"$work/exact.csv"
+"$baseline" "$work/rows.csv" >"$work/baseline.csv"
+for f in exact baseline; do
+  lines=$(wc -l <"$work/$f.csv")
+  if [ "$lines" -ne $((rows + 1)) ]; then
+    echo "bench-batch: $f wrote $lines lines for $rows rows" >&2
+    exit 1
+  fi
+done
+
+# Prints "wall cpu" seconds of one run.
+timed() {
+  local TIMEFORMAT='%R %U %S'
+  { time taskset -c "$cpu" "$@" >/dev/null; } 2>&1 | awk '{ printf "%s %.3f\n", $1, $2 + $3 }'
+}
+
+: >"$work/exact.times"
+: >"$work/baseline.times"
+for _ in $(seq "$runs"); do
+  LC_ALL=C timed "$solve" --batch "$work/rows.csv" >>"$work/exact.times"
+  timed "$baseline" "$work/rows.csv" >>"$work/baseline.times"
+done
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+exact_wall=$(cut -d' ' -f1 "$work/exact.times" | median)
+exact_cpu=$(cut -d' ' -f2 "$work/exact.times" | median)
+base_wall=$(cut -d' ' -f1 "$work/baseline.times" | median)
+base_cpu=$(cut -d' ' -f2 "$work/baseline.times" | median)
+
+awk -v n="$rows" -v runs="$runs" -v ew="$exact_wall" -v ec="$exact_cpu" -v bw="$base_wall" -v bc="$base_cpu" 'BEGIN {
+  printf "%d rows, median of %d runs on one core\n", n, runs
+  printf "%-34s %10s %10s %16s %16s\n", "", "wall s", "cpu s", "triangles/s wall", "triangles/s cpu"
+  printf "%-34s %10.3f %10.3f %16.0f %16.0f\n", "keskor-solve --batch (exact)", ew, ec, n / ew, n / ec
+  printf "%-34s %10.3f %10.3f %16.0f %16.0f\n", "baseline (double, strtod, %.15g)", bw, bc, n / bw, n / bc
+  printf "ratio exact/baseline (>= 1.0 is the goal): %.3f by wall time, %.3f by cpu time\n", bw / ew, bc / ec
+}'
