@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <regex>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -80,11 +80,26 @@ std::map<std::string, std::string> DecompiledByWindres(const std::string &path)
     char chunk[4096];
     while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe.get()))
         text.append(chunk, n);
-    static const std::regex kValue(R"re(VALUE "([A-Za-z]+)", L?"((?:[^"\\]|\\.|"")*)")re");
-    for (std::sregex_iterator it(text.begin(), text.end(), kValue), end; it != end; ++it) {
-        const std::string value = Unescape((*it)[2].str());
-        if (!value.empty() && !values.count((*it)[1].str()))
-            values[(*it)[1].str()] = value;
+    // Lines of the form: VALUE "Key", "text"  (string values only).
+    std::size_t at = 0;
+    while ((at = text.find("VALUE \"", at)) != std::string::npos) {
+        const std::size_t keyStart = at + 7;
+        const std::size_t keyEnd = text.find('"', keyStart);
+        if (keyEnd == std::string::npos)
+            break;
+        at = keyEnd + 1;
+        std::size_t literal = text.find_first_not_of(", L", at);
+        if (literal == std::string::npos || text[literal] != '"')
+            continue;
+        std::size_t end = ++literal;
+        while (end < text.size() && !(text[end] == '"' && (end + 1 >= text.size() || text[end + 1] != '"'))) {
+            end += (text[end] == '\\' || text[end] == '"') ? 2 : 1;
+        }
+        const std::string key = text.substr(keyStart, keyEnd - keyStart);
+        const std::string value = Unescape(text.substr(literal, end - literal));
+        if (!value.empty() && !values.count(key))
+            values[key] = value;
+        at = end;
     }
     return values;
 }
@@ -93,6 +108,11 @@ struct RealFile {
     const char *name;
     const char *path;
 };
+
+void PrintTo(const RealFile &file, std::ostream *os)
+{
+    *os << file.path;
+}
 
 class RealPeFile : public ::testing::TestWithParam<RealFile> {};
 
