@@ -20,7 +20,12 @@ struct NumberFormat {
 // "'<text>' is not a valid floating point value".
 class EConvertError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EConvertError(const std::string &message) : std::runtime_error(message), message_(message) {}
+    // The whole message: what() stops at a NUL byte that the text may hold.
+    const std::string &Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 // Arithmetic faults; each ends the command at the faulting operation.

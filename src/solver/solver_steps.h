@@ -41,7 +41,7 @@ Outcome RunGuarded(Body &&body) {
     try {
         return body();
     } catch (const numeric::EConvertError &error) {
-        return Outcome{Outcome::Kind::Error, Field::SideA, error.what(), 0};
+        return Outcome{Outcome::Kind::Error, Field::SideA, error.Message(), 0};
     } catch (const numeric::EMathError &error) {
         return Outcome{Outcome::Kind::Error, Field::SideA, error.what(), 0};
     }

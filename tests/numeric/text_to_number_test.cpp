@@ -52,7 +52,7 @@ TEST_P(TextToNumberRejects, WithTheWholeTextInTheMessage) {
         FAIL() << "accepted \"" << text << '"';
     } catch (const EConvertError &error) {
         const std::string expected = "'" + text + "' is not a valid floating point value";
-        EXPECT_STREQ(error.what(), expected.c_str());  // what() ends at a NUL byte
+        EXPECT_EQ(error.Message(), expected);
     }
 }
 
