@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using keskor::platform::ShellExecuteA;
@@ -72,14 +73,17 @@ TEST_F(ShellExecuteTest, MissingOpenerIs32OrLess)
     EXPECT_LE(ShellExecuteA(nullptr, "open", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL), 32);
 }
 
-TEST_F(ShellExecuteTest, BusyOpenerCountsAsTakenOnWithoutBlocking)
+TEST_F(ShellExecuteTest, BusyOpenerCountsAsTakenOnWithoutWaitingForIt)
 {
-    InstallOpener("exec >/dev/null 2>&1; sleep 5");
-    const auto start = std::chrono::steady_clock::now();
+    // The opener blocks until the test releases it, which happens only after
+    // the call has returned: the call must not wait for the opener to end.
+    const fs::path gate = dir_ / "gate";
+    ASSERT_EQ(::mkfifo(gate.c_str(), 0600), 0);
+    InstallOpener("exec >/dev/null 2>&1; read line < '" + gate.string() + "'");
     EXPECT_GT(ShellExecuteA(nullptr, "open", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL,
                             std::chrono::milliseconds(200)),
               32);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    std::ofstream(gate) << "go\n";
 }
 
 TEST_F(ShellExecuteTest, RejectsWhatTheOpenerWouldMisread)
