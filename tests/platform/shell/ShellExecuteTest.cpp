@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using keskor::platform::ShellExecuteA;
@@ -83,7 +85,13 @@ TEST_F(ShellExecuteTest, BusyOpenerCountsAsTakenOnWithoutWaitingForIt)
     EXPECT_GT(ShellExecuteA(nullptr, "open", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL,
                             std::chrono::milliseconds(200)),
               32);
-    std::ofstream(gate) << "go\n";
+    // Non-blocking, so a vanished opener cannot hang the test.
+    const int fd = ::open(gate.c_str(), O_WRONLY | O_NONBLOCK);
+    EXPECT_GE(fd, 0) << "the opener was no longer waiting";
+    if (fd >= 0) {
+        EXPECT_EQ(::write(fd, "go\n", 3), 3);
+        ::close(fd);
+    }
 }
 
 TEST_F(ShellExecuteTest, RejectsWhatTheOpenerWouldMisread)
