@@ -2,6 +2,8 @@
 // window, the hidden About window, then the event loop until the main
 // window closes.
 
+#include <QGuiApplication>
+
 #include "About.h"
 #include "Forms.h"
 #include "Unit1.h"
@@ -9,6 +11,8 @@
 int main(int argc, char **argv)
 {
     vcl::TApplication application(argc, argv);
+    // Names the installed desktop entry, so that desktops show its icon and app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.keskor.Keskor"));
     vcl::Application->Initialize();
     vcl::Application->SetTitle("Keskor");
     vcl::Application->SetHelpFile("KESKOR.HLP");
