@@ -25,6 +25,7 @@
 #include "StdCtrls.h"
 #include "WinHelp.h"
 #include "decimal_separator.h"
+#include "fpu_control.h"
 
 namespace vcl {
 
@@ -339,6 +340,7 @@ void TApplication::Initialize()
     }
     LoadWindowFonts();
     QApplication::setFont(ToQFont(TFont{}));
+    keskor::platform::LoadProgramFpuSetting();
     ReadNumberFormat();
 }
 
