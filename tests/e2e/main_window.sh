@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Works the calculator's main window through a real X server the way a
+# person would: typing the known values, pressing Enter, reading the
+# results back through the clipboard, answering an error notice, and
+# leaving with Ctrl+X.
+#   main_window.sh PROGRAM [DESKTOP_ENTRY]
+# DISPLAY must name a running X server (scripts/e2e.sh starts one).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=xdriver.sh
+. "$here/xdriver.sh"
+
+program="$1"
+desktop_entry="${2:-}"
+[ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set"
+[ -x "$program" ] || fail "no program at $program"
+
+keskor_pid=""
+log="$(mktemp)"
+cleanup() {
+  if [ -n "$keskor_pid" ] && kill -0 "$keskor_pid" 2>/dev/null; then
+    kill "$keskor_pid" 2>/dev/null || true
+    wait "$keskor_pid" 2>/dev/null || true
+  fi
+  rm -f "$log"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
+keskor_pid=$!
+
+step "the main window appears where it was designed to"
+main="$(wait_for_window '^Keskor$')"
+window_geometry "$main"
+[ "$WIN_X,$WIN_Y" = "228,141" ] || fail "main window at $WIN_X,$WIN_Y, expected 228,141"
+[ "$WIN_W" = 444 ] || fail "main window $WIN_W pixels wide, expected 444"
+poll has_focus "$main" || fail "the main window did not take the keyboard focus"
+
+if [ -n "$desktop_entry" ]; then
+  step "the window's class is the one the desktop entry names"
+  wm_class="$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")"
+  xprop -id "$main" WM_CLASS | grep -q "\"$wm_class\"\$" ||
+    fail "WM_CLASS is $(xprop -id "$main" WM_CLASS), the desktop entry expects $wm_class"
+fi
+
+# The right-angle notice is the only navy text in the strip of the window
+# below the height field and between the angle fields and the guidance.
+notice_pixels() {
+  window_geometry "$main"
+  count_colour "$main" 176 $((WIN_H - 30)) 172 30 '#000080'
+}
+notice_shown() { [ "$(notice_pixels)" -gt 0 ]; }
+notice_hidden() { [ "$(notice_pixels)" -eq 0 ]; }
+
+step "three sides 3, 4, 5 (the focus starts in side A)"
+type_text $'3\t4\t5'
+keys Return
+expect_field angleA 36.869897645844
+expect_field angleB 53.130102354156
+expect_field angleC 90
+expect_field area 6
+# The right angle at c moved the base to side B: the height is side A.
+expect_field height 3
+notice_shown || fail "the right-angle notice is not shown for sides 3, 4, 5"
+
+step "sides 2, 3, 4 keep the base the right angle chose"
+keys alt+a ctrl+a; type_text 2
+keys Tab ctrl+a; type_text 3
+keys Tab ctrl+a; type_text 4
+keys Return
+expect_field angleC 104.47751218593
+expect_field area 2.90473750965556
+# 2.90473750965556 with Base A; 1.93649167310371 is the height to side B.
+expect_field height 1.93649167310371
+notice_hidden || fail "the right-angle notice stayed for sides 2, 3, 4"
+
+step "Esc clears every field and gives side A the focus"
+keys Escape
+marker=24680
+type_text "$marker"
+expect_field sideA "$marker"   # typed into an empty, focused side A
+for field in sideB sideC angleA angleB angleC area height; do
+  expect_field_empty "$field" "$marker"
+done
+keys alt+a ctrl+a BackSpace
+
+step "two sides and an angle: 6, 7 and 25 degrees, height to Base A"
+keys alt+t Down   # the solving mode: SSS -> SSA
+keys alt+s Up     # the base: B -> A
+keys alt+a; type_text $'6\t7\t\t25'
+keys Return
+expect_field sideC 11.5641445894502
+expect_field angleB 29.5415526237851
+expect_field angleC 125.458447376215
+expect_field area 17.1052653971905
+expect_field height 5.70175513239684
+notice_hidden || fail "the right-angle notice shows for 6, 7 and 25 degrees"
+
+step "one side and two angles: 10, 45 and 60 degrees"
+keys alt+t Down   # SSA -> SAA
+keys Escape
+type_text $'10\t\t\t45\t60'
+keys Return
+expect_field sideB 12.2474487139159
+expect_field sideC 13.6602540378444
+expect_field angleC 75
+expect_field area 59.150635094611
+expect_field height 11.8301270189222
+
+step "angles of 100 and 80 degrees bring up an error notice; Enter dismisses it"
+keys alt+c Tab ctrl+a; type_text 100
+keys Tab ctrl+a; type_text 80
+keys Return
+notice="$(wait_for_window '^Error')"
+window_geometry "$notice"
+[ "$WIN_X,$WIN_Y" = "338,221" ] ||
+  fail "the error notice is at $WIN_X,$WIN_Y, expected the main window's corner + (110, 80) = 338,221"
+poll has_focus "$notice" || fail "the error notice did not take the keyboard focus"
+keys Return
+wait_until_gone '^Error'
+# The rejected run wrote nothing, and the main window takes keys again.
+expect_field sideB 12.2474487139159
+expect_field angleA 100
+
+step "Ctrl+X ends the program with exit status 0"
+keys ctrl+x
+poll has_ended "$keskor_pid" || fail "the program is still running after Ctrl+X"
+status=0
+wait "$keskor_pid" || status=$?
+keskor_pid=""
+[ "$status" -eq 0 ] || { cat "$log" >&2; fail "the program ended with status $status"; }
+echo "PASS"
