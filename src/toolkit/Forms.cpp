@@ -346,8 +346,9 @@ void TApplication::Initialize()
 
 void TApplication::SetTitle(const std::string &title)
 {
+    // Only the report's caption: set as the application's display name, the
+    // title would be added to every dialog's caption on X11 ("Error — Keskor").
     title_ = title;
-    QApplication::setApplicationDisplayName(QString::fromStdString(title));
 }
 
 void TApplication::FormCreated(TForm *form)
@@ -385,8 +386,11 @@ bool TApplication::HelpCommand(unsigned command, unsigned long data)
         return false;
     std::vector<std::string> directories;
     const std::filesystem::path program(ExeName());
-    if (program.has_parent_path())
+    if (program.has_parent_path()) {
         directories.push_back(program.parent_path().string());
+        // The data folder installed alongside the program, whatever the prefix.
+        directories.push_back((program.parent_path() / KESKOR_DATA_DIR_FROM_PROGRAM).lexically_normal().string());
+    }
     directories.emplace_back(KESKOR_DATA_DIR);
     QWidget *owner = mainForm_ ? mainForm_->Handle() : nullptr;
     return keskor::platform::WinHelp(owner, helpFile_, command, data, directories);
