@@ -117,11 +117,22 @@ window_geometry "$notice"
 [ "$WIN_X,$WIN_Y" = "338,221" ] ||
   fail "the error notice is at $WIN_X,$WIN_Y, expected the main window's corner + (110, 80) = 338,221"
 poll has_focus "$notice" || fail "the error notice did not take the keyboard focus"
+title="$(xdotool getwindowname "$notice")"
+[ "$title" = Error ] || fail "the error notice is captioned '$title', expected 'Error'"
 keys Return
 wait_until_gone '^Error'
 # The rejected run wrote nothing, and the main window takes keys again.
 expect_field sideB 12.2474487139159
 expect_field angleA 100
+
+step "F1 opens the installed help file"
+keys F1
+help="$(wait_for_window '^Keskor Help$')"
+[ "$(xdotool getwindowname "$help")" = "Keskor Help" ] || fail "the help window shows no help file"
+# Back to the main window. With no window manager on this display, nobody
+# hands the focus over on a click, so xdotool does what one would.
+xdotool windowfocus "$main"
+poll has_focus "$main" || fail "a click did not bring the focus back to the main window"
 
 step "Ctrl+X ends the program with exit status 0"
 keys ctrl+x
