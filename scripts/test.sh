@@ -13,7 +13,9 @@ run_suite() {
   local dir="$1"; shift
   cmake -S "$root" -B "$dir" -G Ninja "$@"
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 --label-exclude e2e
+  # The end-to-end test, once everything below it has passed.
+  ctest --test-dir "$dir" --output-on-failure --timeout 300 --label-regex e2e
 }
 
 run_suite "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
