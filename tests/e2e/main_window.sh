@@ -125,6 +125,16 @@ wait_until_gone '^Error'
 expect_field sideB 12.2474487139159
 expect_field angleA 100
 
+step "Help > About shows the About window; Enter presses its Ok button"
+keys alt+h a
+about="$(wait_for_window '^About')"
+title="$(xdotool getwindowname "$about")"
+[ "$title" = "About..." ] || fail "the About window is captioned '$title', expected 'About...'"
+poll has_focus "$about" || fail "the About window did not take the keyboard focus"
+keys Return
+wait_until_gone '^About'
+poll has_focus "$main" || fail "the focus did not come back to the main window"
+
 step "F1 opens the installed help file"
 keys F1
 help="$(wait_for_window '^Keskor Help$')"
