@@ -64,4 +64,9 @@ echo "   DISPLAY=$DISPLAY"
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 unset WAYLAND_DISPLAY
-bash "$root/tests/e2e/main_window.sh" "$prefix/bin/keskor" "$prefix/share/applications/$app_id.desktop"
+# Each wait in the scenario has its own deadline; this bounds the whole.
+status=0
+timeout --kill-after=10 180 bash "$root/tests/e2e/main_window.sh" \
+  "$prefix/bin/keskor" "$prefix/share/applications/$app_id.desktop" || status=$?
+[ "$status" -ne 124 ] || echo "FAIL: the scenario did not finish within 180 s" >&2
+exit "$status"
