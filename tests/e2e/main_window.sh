@@ -62,7 +62,7 @@ expect_field angleC 90
 expect_field area 6
 # The right angle at c moved the base to side B: the height is side A.
 expect_field height 3
-notice_shown || fail "the right-angle notice is not shown for sides 3, 4, 5"
+poll notice_shown || fail "the right-angle notice is not shown for sides 3, 4, 5"
 
 step "sides 2, 3, 4 keep the base the right angle chose"
 keys alt+a ctrl+a; type_text 2
@@ -73,7 +73,7 @@ expect_field angleC 104.47751218593
 expect_field area 2.90473750965556
 # 2.90473750965556 with Base A; 1.93649167310371 is the height to side B.
 expect_field height 1.93649167310371
-notice_hidden || fail "the right-angle notice stayed for sides 2, 3, 4"
+poll notice_hidden || fail "the right-angle notice stayed for sides 2, 3, 4"
 
 step "Esc clears every field and gives side A the focus"
 keys Escape
@@ -95,7 +95,7 @@ expect_field angleB 29.5415526237851
 expect_field angleC 125.458447376215
 expect_field area 17.1052653971905
 expect_field height 5.70175513239684
-notice_hidden || fail "the right-angle notice shows for 6, 7 and 25 degrees"
+poll notice_hidden || fail "the right-angle notice shows for 6, 7 and 25 degrees"
 
 step "one side and two angles: 10, 45 and 60 degrees"
 keys alt+t Down   # SSA -> SAA
