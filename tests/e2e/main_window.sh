@@ -64,18 +64,8 @@ expect_field area 6
 expect_field height 3
 poll notice_shown || fail "the right-angle notice is not shown for sides 3, 4, 5"
 
-step "sides 2, 3, 4 keep the base the right angle chose"
-keys alt+a ctrl+a; type_text 2
-keys Tab ctrl+a; type_text 3
-keys Tab ctrl+a; type_text 4
-keys Return
-expect_field angleC 104.47751218593
-expect_field area 2.90473750965556
-# 2.90473750965556 with Base A; 1.93649167310371 is the height to side B.
-expect_field height 1.93649167310371
-poll notice_hidden || fail "the right-angle notice stayed for sides 2, 3, 4"
-
-step "Esc clears every field and gives side A the focus"
+step "Esc, from the height field, clears every field, hides the notice and gives side A the focus"
+focus_field height
 keys Escape
 marker=24680
 type_text "$marker"
@@ -83,7 +73,16 @@ expect_field sideA "$marker"   # typed into an empty, focused side A
 for field in sideB sideC angleA angleB angleC area height; do
   expect_field_empty "$field" "$marker"
 done
-keys alt+a ctrl+a BackSpace
+poll notice_hidden || fail "Esc left the right-angle notice shown"
+
+step "sides 2, 3, 4 keep the base the right angle chose"
+keys alt+a ctrl+a; type_text $'2\t3\t4'
+keys Return
+expect_field angleC 104.47751218593
+expect_field area 2.90473750965556
+# 2.90473750965556 with Base A; 1.93649167310371 is the height to side B.
+expect_field height 1.93649167310371
+keys Escape
 
 step "two sides and an angle: 6, 7 and 25 degrees, height to Base A"
 keys alt+t Down   # the solving mode: SSS -> SSA
@@ -108,6 +107,14 @@ expect_field angleC 75
 expect_field area 59.150635094611
 expect_field height 11.8301270189222
 
+step "10, 30 and 60 degrees make a right angle at c"
+keys alt+c Tab ctrl+a; type_text 30   # angle a
+keys Return
+expect_field sideB 17.3205080756888
+expect_field angleC 90
+expect_field height 10   # Base B, chosen by the right angle
+poll notice_shown || fail "the right-angle notice is not shown for 10, 30 and 60 degrees"
+
 step "angles of 100 and 80 degrees bring up an error notice; Enter dismisses it"
 keys alt+c Tab ctrl+a; type_text 100
 keys Tab ctrl+a; type_text 80
@@ -121,9 +128,11 @@ title="$(xdotool getwindowname "$notice")"
 [ "$title" = Error ] || fail "the error notice is captioned '$title', expected 'Error'"
 keys Return
 wait_until_gone '^Error'
-# The rejected run wrote nothing, and the main window takes keys again.
-expect_field sideB 12.2474487139159
+# The rejected run wrote nothing but hid the right-angle notice, and the
+# main window takes keys again.
+expect_field sideB 17.3205080756888
 expect_field angleA 100
+poll notice_hidden || fail "the right-angle notice stayed after the rejected run"
 
 step "Help > About shows the About window; Enter presses its Ok button"
 keys alt+h a
