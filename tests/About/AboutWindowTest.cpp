@@ -2,6 +2,7 @@
 // from the program's own version block, where it appears, and how it closes.
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 
@@ -128,6 +129,10 @@ private slots:
         else
             QCOMPARE(name, QStringLiteral("lblVersion"));  // the one static text
         QVERIFY(!label->TakesFocus());
+        // A single-line caption must show whole within its fixed box.
+        if (!wordWrap)
+            QVERIFY2(QFontMetrics(widget->font()).horizontalAdvance(caption.remove('&')) <= bounds.width(),
+                     qPrintable(caption));
     }
 
     void okButton()
