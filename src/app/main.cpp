@@ -2,8 +2,6 @@
 // window, the hidden About window, then the event loop until the main
 // window closes.
 
-#include <QGuiApplication>
-
 #include "About.h"
 #include "Forms.h"
 #include "Unit1.h"
@@ -11,9 +9,9 @@
 int main(int argc, char **argv)
 {
     vcl::TApplication application(argc, argv);
-    // Names the installed desktop entry, so that desktops show its icon and app id.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.keskor.Keskor"));
     vcl::Application->Initialize();
+    // Ties the windows to the installed desktop entry: its app id and icon.
+    vcl::Application->SetDesktopIdentity("org.keskor.Keskor", ":/icons/org.keskor.Keskor.png");
     vcl::Application->SetTitle("Keskor");
     vcl::Application->SetHelpFile("KESKOR.HLP");
     vcl::Application->CreateForm(Form1);

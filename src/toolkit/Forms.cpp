@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
@@ -349,6 +350,12 @@ void TApplication::SetTitle(const std::string &title)
     // Only the report's caption: set as the application's display name, the
     // title would be added to every dialog's caption on X11 ("Error — Keskor").
     title_ = title;
+}
+
+void TApplication::SetDesktopIdentity(const std::string &desktopId, const std::string &iconPath)
+{
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(iconPath)));
 }
 
 void TApplication::FormCreated(TForm *form)

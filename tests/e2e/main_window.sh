@@ -44,6 +44,9 @@ if [ -n "$desktop_entry" ]; then
     fail "WM_CLASS is $(xprop -id "$main" WM_CLASS), the desktop entry expects $wm_class"
 fi
 
+step "the window carries the program's icon"
+xprop -id "$main" _NET_WM_ICON | grep -q "Icon (48 x 48)" || fail "the main window has no 48x48 icon"
+
 # The right-angle notice is the only navy text in the strip of the window
 # below the height field and between the angle fields and the guidance.
 notice_pixels() {
