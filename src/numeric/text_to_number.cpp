@@ -1,8 +1,10 @@
-// Field text to number: digits are accumulated one by one at extended
-// precision and the result scaled by at most three powers of ten, with the
+// Field text to number: digits are accumulated one by one as value × 10 +
+// digit and the result scaled by at most three powers of ten, with the
 // arithmetic unit's exceptions masked; an overflow or invalid operation on
 // the way makes the text invalid.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +16,9 @@ namespace keskor::numeric {
 namespace {
 
 constexpr int kExponentStop = 500;
+// While the value has at most this many significant digits it is an integer
+// below 2^64, so each step rounded to extended would be exact.
+constexpr int kExactDigits = 19;
 
 // All exceptions masked, 64-bit precision, rounding to nearest.
 constexpr std::uint16_t kConversionControlWord = 0x133F;
@@ -78,6 +83,38 @@ bool Parse(std::string_view text, std::string_view separator, NumberSyntax &out)
     return i == n;
 }
 
+// The value of the first 19 significant digits, taken exactly in an integer,
+// and the digits that are left for the extended steps.
+struct LeadingDigits {
+    std::uint64_t value = 0;
+    std::string_view integerRest;
+    std::string_view fractionRest;
+};
+
+LeadingDigits TakeLeadingDigits(std::string_view integerDigits, std::string_view fractionDigits) {
+    LeadingDigits out;
+    std::size_t budget = kExactDigits;
+    const auto take = [&](std::string_view digits) {
+        std::size_t i = 0;
+        if (out.value == 0) {
+            while (i < digits.size() && digits[i] == '0') ++i;  // leading zeros leave the value 0
+        }
+        const std::size_t end = i + std::min(digits.size() - i, budget);
+        budget -= end - i;
+        for (; i < end; ++i) out.value = out.value * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+        return digits.substr(i);
+    };
+    out.integerRest = take(integerDigits);
+    out.fractionRest = out.integerRest.empty() ? take(fractionDigits) : fractionDigits;
+    return out;
+}
+
+[[noreturn]] void RejectAfterFault(std::string_view text, bool switchSetting, std::uint16_t savedControl) {
+    platform::ClearFpuExceptions();
+    if (switchSetting) platform::Set8087CW(savedControl);
+    RaiseConvertError(text);
+}
+
 }  // namespace
 
 Extended TextToNumber(std::string_view text, const NumberFormat &format) {
@@ -86,31 +123,36 @@ Extended TextToNumber(std::string_view text, const NumberFormat &format) {
     NumberSyntax syntax;
     if (!Parse(text, separator, syntax)) RaiseConvertError(text);
 
+    LeadingDigits leading = TakeLeadingDigits(syntax.integerDigits, syntax.fractionDigits);
+
     // Loading the control word stalls the unit, so it is only done when the
     // caller's setting is not already masked, 64-bit and round-to-nearest.
     const std::uint16_t savedControl = platform::Get8087CW();
     const bool switchSetting = (savedControl & kRelevantControlBits) != kConversionControlBits;
     if (switchSetting) platform::Set8087CW(kConversionControlWord);
-    platform::ClearFpuExceptions();
 
-    Extended value = detail::Launder(0);  // keeps every step below after the clear
-    for (const char digit : syntax.integerDigits) {
+    // The barrier keeps the conversion and every step below after the setting.
+    asm volatile("" : "+r"(leading.value));
+    Extended value = detail::Launder(static_cast<Extended>(leading.value));
+    for (const char digit : leading.integerRest) {
         value = value * 10;
         value = value + (digit - '0');
     }
-    for (const char digit : syntax.fractionDigits) {
+    for (const char digit : leading.fractionRest) {
         value = value * 10;
         value = value + (digit - '0');
     }
     const auto fractionCount = static_cast<std::int64_t>(syntax.fractionDigits.size());
     value = detail::ScaleByPowerOfTen(value, syntax.exponent - fractionCount);
     if (syntax.negative) value = -value;
-
     value = detail::Launder(value);
-    const std::uint16_t status = platform::GetFpuStatus();
-    platform::ClearFpuExceptions();
+
+    // With every exception masked and rounding to nearest, an overflow leaves
+    // an infinity and an invalid operation a NaN, and neither step above turns
+    // one back into a finite number; so the value itself tells whether the
+    // steps faulted, and the status word is only read (and cleared) then.
+    if (!std::isfinite(value)) RejectAfterFault(text, switchSetting, savedControl);
     if (switchSetting) platform::Set8087CW(savedControl);
-    if ((status & (platform::kFpuOverflow | platform::kFpuInvalid)) != 0) RaiseConvertError(text);
     return value;
 }
 

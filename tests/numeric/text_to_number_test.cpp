@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fpu_control.h"
 #include "numeric.h"
+#include "power_of_ten_scaling.h"
 
 namespace keskor::numeric {
 namespace {
@@ -79,6 +84,55 @@ TEST(TextToNumber, ExtremeExponentsAndLengths) {
     EXPECT_EQ(StoreDouble(TextToNumber("4.9406564584124654e-324", kPoint)), 0x1p-1074);
     // The largest value that still fits: 1.189731495357231765e4932.
     EXPECT_GT(TextToNumber("1.1897314953572317e4932", kPoint), 1e4932L);
+}
+
+// The conversion written plainly: value <- value x 10, value <- value + digit
+// for every digit, each step rounded to extended, then the scaling.
+Extended DigitByDigit(std::string_view integerDigits, std::string_view fractionDigits, int exponent, bool negative) {
+    volatile Extended value = 0;
+    for (const std::string_view digits : {integerDigits, fractionDigits}) {
+        for (const char digit : digits) {
+            value = value * 10;
+            value = value + (digit - '0');
+        }
+    }
+    Extended scaled = detail::ScaleByPowerOfTen(value, exponent - static_cast<std::int64_t>(fractionDigits.size()));
+    return negative ? -scaled : scaled;
+}
+
+std::string RandomDigits(std::mt19937_64 &random, std::size_t count) {
+    std::string digits(count, '0');
+    for (char &digit : digits) digit = static_cast<char>('0' + random() % 10);
+    return digits;
+}
+
+// Long digit strings, leading zeros, and values on both sides of 2^63 and
+// 2^64 must come out exactly as the digit-by-digit steps give them.
+TEST(TextToNumber, AgreesWithTheDigitByDigitSteps) {
+    std::vector<std::string> wholes = {"9223372036854775807", "9223372036854775808", "18446744073709551615",
+                                       "18446744073709551616", "9999999999999999999", "99999999999999999999",
+                                       "10000000000000000000", "0000000000000000000099999999999999999999",
+                                       "1234567890123456789012345678901234567890", "", "0"};
+    std::mt19937_64 random(20240611);
+    for (int i = 0; i < 20000; ++i) {
+        std::string whole = RandomDigits(random, random() % 26);
+        if (random() % 4 == 0) whole.insert(0, random() % 22, '0');
+        wholes.push_back(whole);
+    }
+    for (std::size_t i = 0; i < wholes.size(); ++i) {
+        const std::string &whole = wholes[i];
+        std::string fraction = RandomDigits(random, random() % 24);
+        if (whole.empty() && random() % 2 == 0) fraction.insert(0, random() % 20, '0');
+        const int exponent = static_cast<int>(random() % 80) - 40;
+        const bool negative = random() % 2 == 0;
+        std::string text = negative ? "-" : "";
+        text += whole + "." + fraction;
+        if (exponent != 0) text += "e" + std::to_string(exponent);
+        const Extended expected = DigitByDigit(whole, fraction, exponent, negative);
+        const Extended value = TextToNumber(text, kPoint);
+        ASSERT_EQ(value, expected) << text;
+        ASSERT_EQ(std::signbit(value), std::signbit(expected)) << text;
+    }
 }
 
 TEST(TextToNumber, StoredBeyondTheDoubleRangeOverflows) {
