@@ -1,6 +1,6 @@
 // Checked extended arithmetic and the angle functions. Every operation
-// reads its operands through a barrier, computes once, and checks the
-// arithmetic unit's status before its result is used.
+// reads its operands through a barrier, computes once, and checks for its
+// fault before its result is used.
 
 #include "fpu_checks.h"
 #include "numeric.h"
@@ -24,37 +24,37 @@ const Extended kPi = 0xC90FDAA22168C235p-62L;
 double StoreDouble(Extended value) {
     double stored = static_cast<double>(Launder(value));
     asm volatile("" : "+m"(stored));  // the rounding store happens here
-    CheckFaults();
+    CheckFaults(stored);
     return stored;
 }
 
 Extended Add(Extended a, Extended b) {
     const Extended r = Launder(Launder(a) + Launder(b));
-    CheckFaults();
+    CheckFaults(r);
     return r;
 }
 
 Extended Sub(Extended a, Extended b) {
     const Extended r = Launder(Launder(a) - Launder(b));
-    CheckFaults();
+    CheckFaults(r);
     return r;
 }
 
 Extended Mul(Extended a, Extended b) {
     const Extended r = Launder(Launder(a) * Launder(b));
-    CheckFaults();
+    CheckFaults(r);
     return r;
 }
 
 Extended Div(Extended a, Extended b) {
     const Extended r = Launder(Launder(a) / Launder(b));
-    CheckFaults();
+    CheckFaults(r);
     return r;
 }
 
 Extended Sqrt(Extended a) {
     asm volatile("fsqrt" : "+t"(a));
-    CheckFaults();
+    CheckFaults(a);
     return a;
 }
 
@@ -66,7 +66,7 @@ Extended Sine(Extended radians) {
     const Extended magnitude = radians < 0 ? -radians : radians;
     if (!(magnitude < kSineLimit)) return 0;
     asm volatile("fsin" : "+t"(radians));
-    CheckFaults();
+    CheckFaults(radians);
     return radians;
 }
 
@@ -74,7 +74,7 @@ Extended ArcTangent2(Extended y, Extended x) {
     Extended angle;
     // fpatan: st(0) <- atan(st(1) / st(0)) with the quadrant of (st(0), st(1)).
     asm volatile("fpatan" : "=t"(angle) : "0"(x), "u"(y) : "st(1)");
-    CheckFaults();
+    CheckFaults(angle);
     return angle;
 }
 

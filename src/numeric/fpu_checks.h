@@ -29,4 +29,19 @@ inline void CheckFaults() {
     if ((status & kFaultFlags) != 0) RaiseFault(status);
 }
 
+// The check after one operation that gave `result`. With the exceptions
+// masked and rounding to nearest, an invalid operation answers with a NaN
+// and a division by zero or an overflow with an infinity, so a finite result
+// means the operation raised none of the three; only otherwise is the status
+// word, which is slow to read, consulted. Since every fault is raised (and
+// its flag cleared) at the operation that caused it, the flags then hold
+// that operation's own fault, just as a read after every operation finds it.
+inline void CheckFaults(long double result) {
+    if (!__builtin_isfinite(result)) CheckFaults();
+}
+
+inline void CheckFaults(double result) {
+    if (!__builtin_isfinite(result)) CheckFaults();
+}
+
 }  // namespace keskor::numeric::detail

@@ -2,6 +2,7 @@
 // Building blocks shared by the solvers: reading a field into a stored
 // double, Heron's product, and the outcomes a run can end with.
 
+#include <cstdint>
 #include <string>
 
 #include "fpu_control.h"
@@ -37,7 +38,10 @@ Outcome Notice(std::string message, int dx);
 template <typename Body>
 Outcome RunGuarded(Body &&body) {
     // No flag left by code outside the checked arithmetic may pose as a fault.
-    platform::ClearFpuExceptions();
+    // Clearing is slow, reading the status word much less so: clear only
+    // when a fault flag is actually set.
+    constexpr std::uint16_t kFaultFlags = platform::kFpuInvalid | platform::kFpuZeroDivide | platform::kFpuOverflow;
+    if ((platform::GetFpuStatus() & kFaultFlags) != 0) platform::ClearFpuExceptions();
     try {
         return body();
     } catch (const numeric::EConvertError &error) {

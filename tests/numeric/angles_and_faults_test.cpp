@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "fpu_control.h"
 #include "numeric.h"
@@ -119,6 +122,112 @@ TEST(Arithmetic, UnderflowAndInexactPassSilently) {
     EXPECT_EQ(Div(1, 3), 1.0L / 3);
     EXPECT_EQ(Sqrt(2), std::numbers::sqrt2_v<long double>);
     EXPECT_EQ(StoreDouble(DBL_MAX), DBL_MAX);
+}
+
+// What a checked operation ends with: its fault, or its value.
+enum class Ending { Value, Invalid, ZeroDivide, Overflow };
+
+struct Outcome {
+    Ending ending = Ending::Value;
+    long double value = 0;
+};
+
+bool operator==(const Outcome &a, const Outcome &b) {
+    if (a.ending != b.ending) return false;
+    if (a.ending != Ending::Value) return true;
+    if (std::isnan(a.value) || std::isnan(b.value)) return std::isnan(a.value) && std::isnan(b.value);
+    return a.value == b.value && std::signbit(a.value) == std::signbit(b.value);
+}
+
+void PrintTo(const Outcome &o, std::ostream *os) {
+    static const char *const kNames[] = {"value", "invalid", "zero divide", "overflow"};
+    *os << kNames[static_cast<int>(o.ending)] << ' ' << static_cast<double>(o.value);
+}
+
+long double Opaque(long double x) {
+    asm volatile("" : "+t"(x));
+    return x;
+}
+
+// The plain way to find a fault: clear the flags, do the one operation,
+// read the status word.
+Outcome ByStatusWord(const std::function<long double()> &operation) {
+    platform::LoadProgramFpuSetting();
+    const long double value = Opaque(operation());
+    const std::uint16_t status = platform::GetFpuStatus();
+    platform::LoadProgramFpuSetting();
+    if ((status & platform::kFpuInvalid) != 0) return {Ending::Invalid};
+    if ((status & platform::kFpuZeroDivide) != 0) return {Ending::ZeroDivide};
+    if ((status & platform::kFpuOverflow) != 0) return {Ending::Overflow};
+    return {Ending::Value, value};
+}
+
+Outcome ByLibrary(const std::function<long double()> &operation) {
+    platform::LoadProgramFpuSetting();
+    try {
+        return {Ending::Value, operation()};
+    } catch (const EInvalidOp &) {
+        return {Ending::Invalid};
+    } catch (const EZeroDivide &) {
+        return {Ending::ZeroDivide};
+    } catch (const EOverflow &) {
+        return {Ending::Overflow};
+    }
+}
+
+// Zeros, ordinary values, both ends of the extended and double ranges,
+// values that round past the largest double, infinities and a NaN.
+const std::vector<long double> &Operands() {
+    static const std::vector<long double> operands = {
+        0.0L, -0.0L, 1, -1, 0.5L, 3, -7, 0x1p63L, 1e-4950L, 0x1p-16382L, -0x1p-16382L, 1e-4000L,
+        1e2466L, 1e4000L, -1e4000L, LDBL_MAX, -LDBL_MAX, DBL_MAX, -DBL_MAX, 0x1.fffffffffffff7ffp1023L,
+        0x1.fffffffffffff8p1023L, -0x1.fffffffffffff8p1023L, 0x1p-1080L,
+        std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity(),
+        std::numeric_limits<long double>::quiet_NaN()};
+    return operands;
+}
+
+// Each operation is checked by its result and reads the status word only
+// when the result is not finite; it must end exactly as a read of the
+// status word after every operation would have it end.
+TEST(Arithmetic, FaultsAreFoundAsTheStatusWordShowsThem) {
+    for (const long double a : Operands()) {
+        const auto unary = [&](const char *name, const std::function<long double()> &checked,
+                               const std::function<long double()> &plain) {
+            EXPECT_EQ(ByLibrary(checked), ByStatusWord(plain)) << name << ' ' << static_cast<double>(a);
+        };
+        unary("sqrt", [&] { return Sqrt(a); }, [&] {
+            long double x = Opaque(a);
+            asm volatile("fsqrt" : "+t"(x));
+            return x;
+        });
+        unary("sine", [&] { return Sine(a); }, [&] {
+            long double x = Opaque(a);
+            if (!std::isless(std::fabs(x), 0x1p63L)) return 0.0L;  // a NaN is no fault here
+            asm volatile("fsin" : "+t"(x));
+            return x;
+        });
+        unary("store", [&] { return static_cast<long double>(StoreDouble(a)); }, [&] {
+            volatile double stored = static_cast<double>(Opaque(a));
+            return static_cast<long double>(stored);
+        });
+        for (const long double b : Operands()) {
+            const auto binary = [&](const char *name, const std::function<long double()> &checked,
+                                    const std::function<long double()> &plain) {
+                EXPECT_EQ(ByLibrary(checked), ByStatusWord(plain))
+                    << name << ' ' << static_cast<double>(a) << ' ' << static_cast<double>(b);
+            };
+            binary("add", [&] { return Add(a, b); }, [&] { return Opaque(a) + Opaque(b); });
+            binary("sub", [&] { return Sub(a, b); }, [&] { return Opaque(a) - Opaque(b); });
+            binary("mul", [&] { return Mul(a, b); }, [&] { return Opaque(a) * Opaque(b); });
+            binary("div", [&] { return Div(a, b); }, [&] { return Opaque(a) / Opaque(b); });
+            binary("atan2", [&] { return ArcTangent2(a, b); }, [&] {
+                long double angle;
+                asm volatile("fpatan" : "=t"(angle) : "0"(Opaque(b)), "u"(Opaque(a)) : "st(1)");
+                return angle;
+            });
+        }
+    }
 }
 
 }  // namespace
