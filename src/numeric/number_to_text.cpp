@@ -4,8 +4,10 @@
 // up to 10^15 and in exponent form otherwise.
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "numeric.h"
@@ -31,11 +33,18 @@ bool AtLeastPowerOfTen(double magnitude, int p) {
     return nearest.atLeastExact;
 }
 
+// The b with 2^(b-1) <= magnitude < 2^b.
+int BinaryExponent(double magnitude) {
+    const int biased = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF;
+    if (biased != 0) return biased - 1022;
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);  // subnormal
+    return binaryExponent;
+}
+
 // The E with 10^(E-1) <= magnitude < 10^E.
 int DecimalExponent(double magnitude) {
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);  // magnitude in [2^(b-1), 2^b)
-    int e = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120)) + 1;
+    int e = static_cast<int>(std::floor((BinaryExponent(magnitude) - 1) * 0.30102999566398120)) + 1;
     while (!AtLeastPowerOfTen(magnitude, e - 1)) --e;
     while (AtLeastPowerOfTen(magnitude, e)) ++e;
     return e;
@@ -46,10 +55,64 @@ long double RoundToInteger(long double x) {
     return x;
 }
 
+// An integral extended value below 2^63 as an integer. A plain conversion
+// would switch the rounding mode and test for the sign bit first; the value
+// is whole already, so one store does.
+std::uint64_t WholeToInteger(long double whole) {
+    std::int64_t integer;
+    asm("fistpll %0" : "=m"(integer) : "t"(whole) : "st");
+    return static_cast<std::uint64_t>(integer);
+}
+
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The `count` decimal digits of `value`, leading zeros included, two at a time.
+void WriteDigits(std::uint32_t value, char *out, int count) {
+    for (; count >= 2; count -= 2) {
+        const std::uint32_t pair = value % 100;
+        value /= 100;
+        std::memcpy(out + count - 2, &kDigitPairs[2 * pair], 2);
+    }
+    if (count == 1) out[0] = static_cast<char>('0' + value);
+}
+
+// The 15 digits of `value` (below 10^15) in two independent halves.
+void WriteShownDigits(std::uint64_t value, char *out) {
+    constexpr std::uint64_t kTenTo8 = 100'000'000;
+    WriteDigits(static_cast<std::uint32_t>(value / kTenTo8), out, kShownDigits - 8);
+    WriteDigits(static_cast<std::uint32_t>(value % kTenTo8), out + kShownDigits - 8, 8);
+}
+
+void AppendExponent(std::string &text, int exponent) {
+    if (exponent < 0) {
+        text += '-';
+        exponent = -exponent;
+    }
+    char digits[8];
+    char *end = digits + sizeof digits;
+    char *first = end;
+    do {
+        *--first = static_cast<char>('0' + exponent % 10);
+        exponent /= 10;
+    } while (exponent != 0);
+    text.append(first, end);
+}
+
 }  // namespace
 
-std::string NumberToText(double value, const NumberFormat &format) {
-    if (value == 0) return "0";
+void NumberToText(double value, const NumberFormat &format, std::string &text) {
+    text.clear();
+    if (value == 0) {
+        text += '0';
+        return;
+    }
     const std::string_view separator =
         format.decimalSeparator.empty() ? std::string_view(".") : std::string_view(format.decimalSeparator);
     const bool negative = value < 0;
@@ -61,7 +124,7 @@ std::string NumberToText(double value, const NumberFormat &format) {
         scaled = RoundToInteger(scaled / 10);
         ++e;
     }
-    const auto digits18 = static_cast<std::uint64_t>(scaled);
+    const std::uint64_t digits18 = WholeToInteger(scaled);
 
     std::uint64_t digits15 = digits18 / 1000;
     if ((digits18 / 100) % 10 >= 5) {
@@ -73,16 +136,11 @@ std::string NumberToText(double value, const NumberFormat &format) {
     }
 
     std::array<char, kShownDigits> digits{};
-    for (int i = kShownDigits - 1; i >= 0; --i) {
-        digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + digits15 % 10);
-        digits15 /= 10;
-    }
+    WriteShownDigits(digits15, digits.data());
     int count = kShownDigits;
     while (count > 1 && digits[static_cast<std::size_t>(count - 1)] == '0') --count;
     const std::string_view shown(digits.data(), static_cast<std::size_t>(count));
 
-    std::string text;
-    text.reserve(32);
     if (negative) text += '-';
     if (e > 15 || e < -3) {
         text += shown[0];
@@ -91,12 +149,7 @@ std::string NumberToText(double value, const NumberFormat &format) {
             text += shown.substr(1);
         }
         text += 'E';
-        int exponent = e - 1;
-        if (exponent < 0) {
-            text += '-';
-            exponent = -exponent;
-        }
-        text += std::to_string(exponent);
+        AppendExponent(text, e - 1);
     } else if (e > 0) {
         const auto whole = static_cast<std::size_t>(e);
         if (shown.size() >= whole) {
@@ -115,6 +168,11 @@ std::string NumberToText(double value, const NumberFormat &format) {
         text.append(static_cast<std::size_t>(-e), '0');
         text += shown;
     }
+}
+
+std::string NumberToText(double value, const NumberFormat &format) {
+    std::string text;
+    NumberToText(value, format, text);
     return text;
 }
 

@@ -48,6 +48,8 @@ public:
 
 Extended TextToNumber(std::string_view text, const NumberFormat &format);  // may throw EConvertError
 std::string NumberToText(double value, const NumberFormat &format);
+// The same display text written into `text`, whose storage is reused.
+void NumberToText(double value, const NumberFormat &format, std::string &text);
 
 // Rounds to a double as a store does: EOverflow beyond the double range.
 double StoreDouble(Extended value);

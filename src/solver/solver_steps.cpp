@@ -31,7 +31,7 @@ double LawOfSines(double angle, double side, double divisorAngle) {
 }
 
 void Write(TriangleState &state, Field field, double value, const NumberFormat &format) {
-    state[field] = NumberToText(value, format);
+    NumberToText(value, format, state[field]);
 }
 
 Outcome Finished() { return Outcome{}; }

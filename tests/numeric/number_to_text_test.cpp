@@ -94,6 +94,19 @@ TEST(NumberToText, AgreesWithCorrectRoundingAwayFromTies) {
     EXPECT_GT(compared, 100000);
 }
 
+// Writing into a string that already holds a longer or shorter text gives
+// exactly the returned display text.
+TEST(NumberToText, IntoAStringReplacesItsText) {
+    std::string text = "an earlier, much longer text than any display text";
+    for (const double value : {1.0 / 3, -2.5, 1e-300, 0.00012345, 123456789012345.0, 6.0}) {
+        NumberToText(value, kPoint, text);
+        EXPECT_EQ(text, NumberToText(value, kPoint));
+    }
+    text = "x";
+    NumberToText(0.0, kPoint, text);
+    EXPECT_EQ(text, "0");
+}
+
 // Numbers near powers of ten stress the decimal exponent.
 TEST(NumberToText, AgreesNearEveryPowerOfTen) {
     for (int p = -323; p <= 308; ++p) {
