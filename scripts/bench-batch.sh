@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Solves one million generated rows with `keskor-solve --batch` and with the
 # plain-double yardstick (strtod, printf "%.15g") in the same run, on one
-# core, and prints triangles per second for each and their ratio.
+# core, and prints triangles per second for each and their ratio. The two
+# programs take turns, so load from elsewhere falls on both alike; the fastest
+# run (least disturbed) and the median are shown.
 #
 #   BUILD_DIR  build directory (default: build), configured if needed
 #   ROWS       number of rows (default: 1000000)
-#   RUNS       timed runs of each program, interleaved; medians are shown (default: 5)
+#   RUNS       timed runs of each program, interleaved (default: 5)
 #   CPU        the core to run on (default: 0)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -51,15 +53,24 @@ for _ in $(seq "$runs"); do
 done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-exact_wall=$(cut -d' ' -f1 "$work/exact.times" | median)
-exact_cpu=$(cut -d' ' -f2 "$work/exact.times" | median)
-base_wall=$(cut -d' ' -f1 "$work/baseline.times" | median)
-base_cpu=$(cut -d' ' -f2 "$work/baseline.times" | median)
+fastest() { sort -g | head -n 1; }
 
-awk -v n="$rows" -v runs="$runs" -v ew="$exact_wall" -v ec="$exact_cpu" -v bw="$base_wall" -v bc="$base_cpu" 'BEGIN {
-  printf "%d rows, median of %d runs on one core\n", n, runs
-  printf "%-34s %10s %10s %16s %16s\n", "", "wall s", "cpu s", "triangles/s wall", "triangles/s cpu"
-  printf "%-34s %10.3f %10.3f %16.0f %16.0f\n", "keskor-solve --batch (exact)", ew, ec, n / ew, n / ec
-  printf "%-34s %10.3f %10.3f %16.0f %16.0f\n", "baseline (double, strtod, %.15g)", bw, bc, n / bw, n / bc
-  printf "ratio exact/baseline (>= 1.0 is the goal): %.3f by wall time, %.3f by cpu time\n", bw / ew, bc / ec
-}'
+report() {
+  local pick="$1"
+  local ew ec bw bc
+  ew=$(cut -d' ' -f1 "$work/exact.times" | "$pick")
+  ec=$(cut -d' ' -f2 "$work/exact.times" | "$pick")
+  bw=$(cut -d' ' -f1 "$work/baseline.times" | "$pick")
+  bc=$(cut -d' ' -f2 "$work/baseline.times" | "$pick")
+  awk -v n="$rows" -v runs="$runs" -v pick="$pick" -v ew="$ew" -v ec="$ec" -v bw="$bw" -v bc="$bc" 'BEGIN {
+    printf "%d rows, %s of %d runs on one core\n", n, pick, runs
+    printf "%-34s %10s %10s %16s %16s\n", "", "wall s", "cpu s", "triangles/s wall", "triangles/s cpu"
+    printf "%-34s %10.3f %10.3f %16.0f %16.0f\n", "keskor-solve --batch (exact)", ew, ec, n / ew, n / ec
+    printf "%-34s %10.3f %10.3f %16.0f %16.0f\n", "baseline (double, strtod, %.15g)", bw, bc, n / bw, n / bc
+    printf "ratio exact/baseline (>= 1.0 is the goal): %.3f by wall time, %.3f by cpu time\n", bw / ew, bc / ec
+  }'
+}
+
+report fastest
+echo
+report median
