@@ -15,7 +15,7 @@ namespace {
 
 using namespace keskor::platform;
 
-struct ElfSpec {
+struct ElfShape {
     bool is64 = true;
     bool littleEndian = true;
     std::uint32_t sectionType = 1;  // PROGBITS
@@ -26,12 +26,12 @@ struct ElfSpec {
 // headers: null, ".text", the version section, ".shstrtab".
 class ElfBuilder {
 public:
-    explicit ElfBuilder(ElfSpec spec) : spec_(spec) {}
+    explicit ElfBuilder(ElfShape shape) : shape_(shape) {}
 
     std::vector<std::uint8_t> Build(const std::vector<std::uint8_t> &payload, const std::string &name)
     {
-        const std::size_t headerSize = spec_.is64 ? 64 : 52;
-        const std::size_t entrySize = spec_.is64 ? 64 : 40;
+        const std::size_t headerSize = shape_.is64 ? 64 : 52;
+        const std::size_t entrySize = shape_.is64 ? 64 : 40;
         const std::string strings = std::string("\0.text\0", 7) + name + '\0' + ".shstrtab" + '\0';
         const std::size_t textAt = headerSize;
         const std::size_t payloadAt = textAt + 4;
@@ -39,49 +39,49 @@ public:
         tableAt_ = (stringsAt + strings.size() + 7) & ~std::size_t{7};
         bytes_.assign(tableAt_ + 4 * entrySize, 0);
 
-        const std::uint8_t ident[] = {0x7F, 'E', 'L', 'F', static_cast<std::uint8_t>(spec_.is64 ? 2 : 1),
-                                      static_cast<std::uint8_t>(spec_.littleEndian ? 1 : 2), 1};
+        const std::uint8_t ident[] = {0x7F, 'E', 'L', 'F', static_cast<std::uint8_t>(shape_.is64 ? 2 : 1),
+                                      static_cast<std::uint8_t>(shape_.littleEndian ? 1 : 2), 1};
         std::copy(std::begin(ident), std::end(ident), bytes_.begin());
         std::copy(payload.begin(), payload.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(payloadAt));
         std::copy(strings.begin(), strings.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(stringsAt));
 
-        const std::size_t tail = spec_.is64 ? 0x3A : 0x2E;
-        Word(spec_.is64 ? 0x28 : 0x20, tableAt_);
+        const std::size_t tail = shape_.is64 ? 0x3A : 0x2E;
+        Word(shape_.is64 ? 0x28 : 0x20, tableAt_);
         Put(tail, 2, entrySize);
-        Put(tail + 2, 2, spec_.extendedNumbering ? 0 : 4);
-        Put(tail + 4, 2, spec_.extendedNumbering ? 0xFFFF : 3);
-        if (spec_.extendedNumbering) {
+        Put(tail + 2, 2, shape_.extendedNumbering ? 0 : 4);
+        Put(tail + 4, 2, shape_.extendedNumbering ? 0xFFFF : 3);
+        if (shape_.extendedNumbering) {
             Section(0, 0, 0, 0, 4);  // the null section holds count and index
-            Put(tableAt_ + (spec_.is64 ? 40 : 24), 4, 3);
+            Put(tableAt_ + (shape_.is64 ? 40 : 24), 4, 3);
         }
         Section(1, 1, 1, textAt, 4);
-        Section(2, 7, spec_.sectionType, payloadAt, payload.size());
+        Section(2, 7, shape_.sectionType, payloadAt, payload.size());
         Section(3, 7 + name.size() + 1, 3, stringsAt, strings.size());
         return bytes_;
     }
 
-    std::size_t SectionHeaderAt(int index) const { return tableAt_ + index * (spec_.is64 ? 64 : 40); }
+    std::size_t SectionHeaderAt(int index) const { return tableAt_ + index * (shape_.is64 ? 64 : 40); }
 
 private:
     void Put(std::size_t at, int size, std::uint64_t value)
     {
         for (int i = 0; i < size; ++i) {
-            const int shift = 8 * (spec_.littleEndian ? i : size - 1 - i);
+            const int shift = 8 * (shape_.littleEndian ? i : size - 1 - i);
             bytes_[at + i] = static_cast<std::uint8_t>(value >> shift);
         }
     }
-    void Word(std::size_t at, std::uint64_t value) { Put(at, spec_.is64 ? 8 : 4, value); }
+    void Word(std::size_t at, std::uint64_t value) { Put(at, shape_.is64 ? 8 : 4, value); }
 
     void Section(int index, std::uint32_t name, std::uint32_t type, std::uint64_t offset, std::uint64_t size)
     {
         const std::size_t at = SectionHeaderAt(index);
         Put(at, 4, name);
         Put(at + 4, 4, type);
-        Word(at + (spec_.is64 ? 24 : 16), offset);
-        Word(at + (spec_.is64 ? 32 : 20), size);
+        Word(at + (shape_.is64 ? 24 : 16), offset);
+        Word(at + (shape_.is64 ? 32 : 20), size);
     }
 
-    ElfSpec spec_;
+    ElfShape shape_;
     std::size_t tableAt_ = 0;
     std::vector<std::uint8_t> bytes_;
 };
@@ -102,14 +102,14 @@ std::optional<std::vector<std::uint8_t>> SectionBytes(const std::vector<std::uin
 
 struct ShapeCase {
     const char *name;
-    ElfSpec spec;
+    ElfShape shape;
 };
 
 class ElfShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ElfShapes, FindsTheSectionByName)
 {
-    ElfBuilder builder(GetParam().spec);
+    ElfBuilder builder(GetParam().shape);
     EXPECT_EQ(SectionBytes(builder.Build(kPayload, ".keskor_version")), kPayload);
     EXPECT_EQ(SectionBytes(builder.Build(kPayload, ".keskor_versio")), std::nullopt);
     EXPECT_EQ(SectionBytes(builder.Build(kPayload, ".keskor_version2")), std::nullopt);
