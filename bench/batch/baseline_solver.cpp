@@ -1,4 +1,5 @@
 #include "baseline_solver.h"
+#include "csv_writer.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -105,21 +106,6 @@ BaselineResult Saa(BaselineWindow &w) {
     return Finish(w);
 }
 
-void AppendField(std::string &out, std::string_view field) {
-    const bool quote = !field.empty() && (field.front() == ' ' || field.back() == ' ' ||
-                                          field.find_first_of(",\"\r\n") != std::string_view::npos);
-    if (!quote) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 }  // namespace
 
 BaselineResult BaselineCalculate(int mode, BaselineWindow &window) {
@@ -143,10 +129,10 @@ void AppendBaselineRow(std::string &out, const BaselineResult &result, const Bas
     static constexpr const char *kOutcomes[] = {"ok", "focus", "notice", "error"};
     out += kOutcomes[static_cast<int>(result.outcome)];
     out += ',';
-    AppendField(out, result.message);
+    keskor::solve::AppendCsvField(out, result.message);
     for (const std::string &text : window.text) {
         out += ',';
-        AppendField(out, text);
+        keskor::solve::AppendCsvField(out, text);
     }
     out += ',';
     out += static_cast<char>('A' + window.base);
