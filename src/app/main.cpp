@@ -5,13 +5,14 @@
 #include "About.h"
 #include "Forms.h"
 #include "Unit1.h"
+#include "WindowIcon.h"
 
 int main(int argc, char **argv)
 {
     vcl::TApplication application(argc, argv);
     vcl::Application->Initialize();
     // Ties the windows to the installed desktop entry: its app id and icon.
-    vcl::Application->SetDesktopIdentity("org.keskor.Keskor", ":/icons/org.keskor.Keskor.png");
+    vcl::Application->SetDesktopIdentity("org.keskor.Keskor", kKeskorWindowIcon);
     vcl::Application->SetTitle("Keskor");
     vcl::Application->SetHelpFile("KESKOR.HLP");
     vcl::Application->CreateForm(Form1);

@@ -65,10 +65,13 @@ void TRadioGroup::SetItems(const std::vector<std::string> &items)
     for (std::size_t i = 0; i < items_.size(); ++i) {
         auto *button = new QRadioButton(QString::fromStdString(items_[i]), GroupBox());
         group_->addButton(button, static_cast<int>(i));
-        button->show();
         buttons_.push_back(button);
     }
     LayOutItems();
+    // Shown once placed: a button shown without a size of its own would
+    // first be measured and sized to fit its text, for nothing.
+    for (QRadioButton *button : buttons_)
+        button->show();
     UpdateTabStop();
 }
 

@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QIcon>
+#include <QImage>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -16,6 +18,8 @@
 #include <filesystem>
 
 #include "Controls.h"
+#include "DeferredIconStyle.h"
+#include "FirstPaintProbe.h"
 #include "FormWindow.h"
 #include "KeyRouter.h"
 #include "Menus.h"
@@ -335,8 +339,9 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     // The classic look the windows were laid out for.
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows"))) {
-        QApplication::setStyle(style);
+    if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
+        auto *style = new DeferredIconStyle(windows);  // owns windows
+        QApplication::setStyle(style);                 // owns style
         QApplication::setPalette(style->standardPalette());
     }
     LoadWindowFonts();
@@ -352,10 +357,13 @@ void TApplication::SetTitle(const std::string &title)
     title_ = title;
 }
 
-void TApplication::SetDesktopIdentity(const std::string &desktopId, const std::string &iconPath)
+void TApplication::SetDesktopIdentity(const std::string &desktopId, const TPixelImage &icon)
 {
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
-    QApplication::setWindowIcon(QIcon(QString::fromStdString(iconPath)));
+    // The image only borrows the pixels; the pixmap made from it has its own.
+    const QImage image(reinterpret_cast<const uchar *>(icon.pixels), icon.width, icon.height,
+                       QImage::Format_ARGB32);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
 void TApplication::FormCreated(TForm *form)
@@ -376,6 +384,7 @@ void TApplication::Run()
 {
     if (!mainForm_)
         return;
+    WatchFirstPaint(*mainForm_->Handle());
     mainForm_->Show();
     if (!terminated_)
         qt_->exec();

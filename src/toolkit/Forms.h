@@ -152,8 +152,8 @@ public:
     const std::string &HelpFile() const { return helpFile_; }
     void SetHelpFile(const std::string &file) { helpFile_ = file; }
     // The desktop entry that describes the program (its id, without ".desktop")
-    // and the icon its windows carry, a file or Qt resource path.
-    void SetDesktopIdentity(const std::string &desktopId, const std::string &iconPath);
+    // and the icon its windows carry.
+    void SetDesktopIdentity(const std::string &desktopId, const TPixelImage &icon);
 
     // Creates a form owned by the application; the first becomes the main
     // form. The reference is set before the form's creation event runs.

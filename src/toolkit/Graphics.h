@@ -36,6 +36,14 @@ struct TFont {
     friend bool operator==(const TFont &, const TFont &) = default;
 };
 
+// An image as rows of 0xAARRGGBB pixels (not premultiplied), top row first.
+// The pixels are borrowed, not copied.
+struct TPixelImage {
+    int width;
+    int height;
+    const std::uint32_t *pixels;
+};
+
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // The mouse pointer over a control.

@@ -1,10 +1,11 @@
 #include "QtFont.h"
 
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
+
+#include "WindowsBitmapFont.h"
 
 namespace vcl {
 
@@ -37,8 +38,10 @@ bool LoadWindowFonts()
     static const bool loaded = [] {
         bool any = false;
         for (const char *file : kWindowFontFiles) {
-            if (QFileInfo::exists(QString::fromLatin1(file)))
-                any = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 || any;
+            for (const keskor::platform::BdfStrike &strike : keskor::platform::ReadBitmapFontAsBdf(file)) {
+                const QByteArray bdf(strike.bdf.data(), static_cast<qsizetype>(strike.bdf.size()));
+                any = QFontDatabase::addApplicationFontFromData(bdf) >= 0 || any;
+            }
         }
         return any;
     }();

@@ -1,0 +1,6 @@
+#pragma once
+// The window icon, built from the desktop icon's PNG (keskor_window_icon).
+
+#include "Graphics.h"
+
+extern const vcl::TPixelImage kKeskorWindowIcon;

@@ -1,0 +1,31 @@
+#pragma once
+// Windows bitmap fonts (.fon files, as fonts-wine installs them) for Qt.
+//
+// FreeType reads these files, but gives their characters no Unicode
+// mapping, so Qt finds no glyph in them and draws every character with a
+// fallback font. Each strike is therefore rewritten as a BDF font whose
+// characters are keyed by Unicode code point; Qt loads that from memory.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace keskor::platform {
+
+struct BdfStrike {
+    int pixelHeight = 0;  // the character height (the em), not the cell's
+    bool bold = false;
+    std::string bdf;      // a complete BDF 2.1 font
+};
+
+// Every strike of a font whose characters are in the Windows ANSI code page
+// (1252), in file order, each regular one followed by its bold form (drawn
+// as the classic window system draws a bitmap font in bold). Anything else
+// (another code page, another font format, a damaged file) gives no strikes.
+std::vector<BdfStrike> BitmapFontToBdf(std::span<const unsigned char> file);
+
+// The same for a file on disk; a missing or unreadable file gives none.
+std::vector<BdfStrike> ReadBitmapFontAsBdf(const std::string &path);
+
+}  // namespace keskor::platform
