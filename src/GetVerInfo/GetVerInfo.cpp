@@ -15,7 +15,6 @@ namespace {
 
 namespace platform = keskor::platform;
 
-constexpr std::string_view kLanguageMark = "Language";
 constexpr std::uint32_t kLanguageNameCapacity = 256;
 
 }  // namespace
@@ -41,23 +40,23 @@ std::string &TProjInfo::ValueOfKey(std::size_t keyIndex)
     return *values.at(keyIndex);
 }
 
-void TProjInfo::ReadVersionStrings(vcl::TStrings &list) const
+std::optional<std::uint16_t> TProjInfo::ReadVersionStrings(vcl::TStrings &list) const
 {
     list.Clear();
     std::uint32_t handle = 0;
     const std::uint32_t size = platform::GetFileVersionInfoSizeA(exeName_.c_str(), &handle);
     if (size == 0)
-        return;
+        return std::nullopt;
     // The buffer is released on every way out, an exception included.
     std::vector<std::uint8_t> buffer(size);
     if (platform::GetFileVersionInfoA(exeName_.c_str(), handle, size, buffer.data()) == 0)
-        return;
+        return std::nullopt;
 
     void *value = nullptr;
     unsigned length = 0;
     // A translation shorter than one pair names nothing to look up.
     if (platform::VerQueryValueA(buffer.data(), "\\VarFileInfo\\Translation", &value, &length) == 0 || length < 4)
-        return;
+        return std::nullopt;
     std::uint16_t pair[2];
     std::memcpy(pair, value, sizeof pair);
     const std::uint16_t language = pair[0];
@@ -75,17 +74,56 @@ void TProjInfo::ReadVersionStrings(vcl::TStrings &list) const
         anyFound = true;
     }
     if (!anyFound)
-        return;
-    std::array<char, kLanguageNameCapacity> name{};
-    platform::VerLanguageNameA(language, name.data(), kLanguageNameCapacity);
-    list.AddPair(kLanguageMark, name.data());
+        return std::nullopt;
+    return language;
+}
+
+const std::string &TProjInfo::LanguageName() const
+{
+    if (!languageName_) {
+        std::array<char, kLanguageNameCapacity> name{};
+        platform::VerLanguageNameA(languageId_, name.data(), kLanguageNameCapacity);
+        languageName_ = name.data();
+    }
+    return *languageName_;
+}
+
+const std::string &TProjInfo::Language() const
+{
+    if (languagePending_) {
+        language_ = LanguageName();
+        languagePending_ = false;
+    }
+    return language_;
+}
+
+void TProjInfo::SetLanguage(std::string value)
+{
+    language_ = std::move(value);
+    languagePending_ = false;
+}
+
+vcl::TStrings &TProjInfo::AllItems() const
+{
+    // The language name always stands last.
+    if (itemsPending_) {
+        allItems_->Add(LanguageName());
+        itemsPending_ = false;
+    }
+    return *allItems_;
+}
+
+void TProjInfo::SetAllItems(const vcl::TStrings &items)
+{
+    allItems_->Assign(items);
+    itemsPending_ = false;
 }
 
 void TProjInfo::LoadVersionInfo()
 {
     vcl::TStringList found;
-    ReadVersionStrings(found);
-    if (found.Count() == 0)
+    const std::optional<std::uint16_t> language = ReadVersionStrings(found);
+    if (!language)
         return;
 
     vcl::TStringList values;
@@ -95,10 +133,11 @@ void TProjInfo::LoadVersionInfo()
         if (at >= 0)
             values.Add(found.ValueFromIndex(at));
     }
-    // The language name always stands last.
-    language_ = found.ValueFromIndex(found.Count() - 1);
-    values.Add(language_);
     allItems_->Assign(values);
+    languageId_ = *language;
+    languageName_.reset();
+    languagePending_ = true;
+    itemsPending_ = true;
 }
 
 }  // namespace keskor

@@ -7,7 +7,9 @@
 #include "TStrings.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,13 +52,13 @@ public:
     void SetProductName(std::string value) { productName_ = std::move(value); }
     const std::string &ProductVersion() const { return productVersion_; }
     void SetProductVersion(std::string value) { productVersion_ = std::move(value); }
-    const std::string &Language() const { return language_; }
-    void SetLanguage(std::string value) { language_ = std::move(value); }
+    const std::string &Language() const;
+    void SetLanguage(std::string value);
 
     // The component's own list; the caller does not own it.
-    vcl::TStrings &AllItems() const { return *allItems_; }
+    vcl::TStrings &AllItems() const;
     // Replaces the list's contents with a copy of items.
-    void SetAllItems(const vcl::TStrings &items) { allItems_->Assign(items); }
+    void SetAllItems(const vcl::TStrings &items);
 
     // Reads the file named by EXEName. A read that finds nothing changes
     // nothing; otherwise every value, Language and AllItems are replaced.
@@ -64,8 +66,12 @@ public:
 
 private:
     // Empties list, then adds "key=value" for each key found, in key order,
-    // and, when any was found, "Language=<name>" last.
-    void ReadVersionStrings(vcl::TStrings &list) const;
+    // and returns the translation's language id when any was found.
+    std::optional<std::uint16_t> ReadVersionStrings(vcl::TStrings &list) const;
+    // The display name of the loaded translation's language. Looking it up
+    // loads locale data, so it waits until Language or AllItems is read
+    // (the About window never reads either).
+    const std::string &LanguageName() const;
 
     std::string &ValueOfKey(std::size_t keyIndex);
 
@@ -80,8 +86,14 @@ private:
     std::string originalFilename_;
     std::string productName_;
     std::string productVersion_;
-    std::string language_;
+    mutable std::string language_;
     std::unique_ptr<vcl::TStringList> allItems_;
+    // The loaded language, named on first need; until then Language and the
+    // last line of AllItems wait for its name.
+    std::uint16_t languageId_ = 0;
+    mutable std::optional<std::string> languageName_;
+    mutable bool languagePending_ = false;
+    mutable bool itemsPending_ = false;
 };
 
 }  // namespace keskor

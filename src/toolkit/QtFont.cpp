@@ -38,9 +38,10 @@ bool LoadWindowFonts()
     static const bool loaded = [] {
         bool any = false;
         for (const char *file : kWindowFontFiles) {
-            for (const keskor::platform::BdfStrike &strike : keskor::platform::ReadBitmapFontAsBdf(file)) {
-                const QByteArray bdf(strike.bdf.data(), static_cast<qsizetype>(strike.bdf.size()));
-                any = QFontDatabase::addApplicationFontFromData(bdf) >= 0 || any;
+            for (const keskor::platform::PcfFont &strike : keskor::platform::ReadBitmapFontAsPcf(file)) {
+                const QByteArray pcf(reinterpret_cast<const char *>(strike.pcf.data()),
+                                     static_cast<qsizetype>(strike.pcf.size()));
+                any = QFontDatabase::addApplicationFontFromData(pcf) >= 0 || any;
             }
         }
         return any;

@@ -173,6 +173,27 @@ TEST_F(ProjInfoTest, AllItemsIsTheComponentsOwnListAndWritingItCopies)
     EXPECT_EQ(info_->Language(), "");
 }
 
+// The language's name is looked up when first read; writes made before that
+// still act as on values loaded eagerly.
+TEST_F(ProjInfoTest, WritesBeforeTheLanguageIsFirstReadStillWin)
+{
+    Load(PeFixture("all_keys", 64));
+    info_->SetLanguage("Set by hand");
+    EXPECT_EQ(info_->Language(), "Set by hand");
+    EXPECT_EQ(info_->AllItems().ToVector(), kAllKeys);  // the list keeps the loaded name
+
+    Load(PeFixture("all_keys", 64));
+    vcl::TStringList given;
+    given.Add("only");
+    info_->SetAllItems(given);
+    EXPECT_EQ(info_->AllItems().ToVector(), std::vector<std::string>{"only"});
+    EXPECT_EQ(info_->Language(), "English (United States)");
+
+    Load(PeFixture("utf8_german", 64));  // a second load names its own language
+    EXPECT_EQ(info_->AllItems().Strings(info_->AllItems().Count() - 1), "German (Germany)");
+    EXPECT_EQ(info_->Language(), "German (Germany)");
+}
+
 TEST_F(ProjInfoTest, ReadsTheProgramsOwnVersionBlock)
 {
     Load(keskor::platform::ProgramPath());

@@ -3,8 +3,10 @@
 //
 // FreeType reads these files, but gives their characters no Unicode
 // mapping, so Qt finds no glyph in them and draws every character with a
-// fallback font. Each strike is therefore rewritten as a BDF font whose
+// fallback font. Each strike is therefore rewritten as a PCF font whose
 // characters are keyed by Unicode code point; Qt loads that from memory.
+// (PCF, being binary, costs next to nothing to load, which matters at
+// start-up.)
 
 #include <cstddef>
 #include <span>
@@ -13,19 +15,19 @@
 
 namespace keskor::platform {
 
-struct BdfStrike {
+struct PcfFont {
     int pixelHeight = 0;  // the character height (the em), not the cell's
     bool bold = false;
-    std::string bdf;      // a complete BDF 2.1 font
+    std::vector<unsigned char> pcf;
 };
 
 // Every strike of a font whose characters are in the Windows ANSI code page
 // (1252), in file order, each regular one followed by its bold form (drawn
 // as the classic window system draws a bitmap font in bold). Anything else
 // (another code page, another font format, a damaged file) gives no strikes.
-std::vector<BdfStrike> BitmapFontToBdf(std::span<const unsigned char> file);
+std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file);
 
 // The same for a file on disk; a missing or unreadable file gives none.
-std::vector<BdfStrike> ReadBitmapFontAsBdf(const std::string &path);
+std::vector<PcfFont> ReadBitmapFontAsPcf(const std::string &path);
 
 }  // namespace keskor::platform
