@@ -11,7 +11,9 @@ class QWidget;
 namespace vcl {
 
 // Makes the window font available: Debian's fonts-wine ships a bitmap
-// "MS Sans Serif" that fontconfig does not offer by itself. True when loaded.
+// "MS Sans Serif" that fontconfig does not offer by itself. Loads the
+// default size in both weights and the next size in bold (other strikes
+// load when first asked for). True when the default size loaded.
 bool LoadWindowFonts();
 
 // The Qt font for a designed font, sized in pixels at 96 pixels per inch.

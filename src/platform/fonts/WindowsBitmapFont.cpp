@@ -58,8 +58,9 @@ std::string PlainName(const char *name)
     return plain.empty() ? std::string("Unnamed") : plain;
 }
 
-// The face's strike, or nothing when it is not an ANSI Windows bitmap font.
-std::optional<BitmapStrike> ReadStrike(FT_Face face)
+// The face's strike, or nothing when it is not an ANSI Windows bitmap font
+// (or not of the character height asked for).
+std::optional<BitmapStrike> ReadStrike(FT_Face face, std::optional<int> pixelHeight)
 {
     FT_WinFNT_HeaderRec header{};
     if (FT_Get_WinFNT_Header(face, &header) != 0 || header.charset != FT_WinFNT_ID_CP1252 ||
@@ -70,7 +71,7 @@ std::optional<BitmapStrike> ReadStrike(FT_Face face)
     strike.pixelHeight = header.pixel_height - header.internal_leading;
     strike.ascent = header.ascent;
     if (strike.cellHeight <= 0 || strike.cellHeight > 255 || strike.pixelHeight <= 0 || strike.ascent <= 0 ||
-        strike.ascent > strike.cellHeight)
+        strike.ascent > strike.cellHeight || (pixelHeight && *pixelHeight != strike.pixelHeight))
         return std::nullopt;
     if (face->num_fixed_sizes < 1 || FT_Select_Size(face, 0) != 0)
         return std::nullopt;
@@ -118,7 +119,7 @@ std::optional<BitmapStrike> ReadStrike(FT_Face face)
 
 }  // namespace
 
-std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file)
+std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::optional<StrikeKey> only)
 {
     std::vector<PcfFont> strikes;
     if (file.empty() || file.size() > kMaxFileSize)
@@ -141,17 +142,20 @@ std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file)
     const FT_Long faces = std::min<FT_Long>(first->num_faces, 32);
     for (FT_Long index = 0; index < faces; ++index) {
         const Face face = index == 0 ? nullptr : open(index);
-        const std::optional<BitmapStrike> strike = ReadStrike(index == 0 ? first.get() : face.get());
+        const std::optional<BitmapStrike> strike =
+            ReadStrike(index == 0 ? first.get() : face.get(),
+                       only ? std::optional<int>(only->pixelHeight) : std::nullopt);
         if (!strike)
             continue;
-        strikes.push_back({strike->pixelHeight, strike->bold, ToPcf(*strike)});
-        if (!strike->bold)
+        if (!only || only->bold == strike->bold)
+            strikes.push_back({strike->pixelHeight, strike->bold, ToPcf(*strike)});
+        if (!strike->bold && (!only || only->bold))
             strikes.push_back({strike->pixelHeight, true, ToPcf(Emboldened(*strike))});
     }
     return strikes;
 }
 
-std::vector<PcfFont> ReadBitmapFontAsPcf(const std::string &path)
+std::vector<unsigned char> ReadFontFile(const std::string &path)
 {
     // Only a regular file: a pipe or device could block or never end.
     std::error_code error;
@@ -167,7 +171,7 @@ std::vector<PcfFont> ReadBitmapFontAsPcf(const std::string &path)
         if (bytes.size() > kMaxFileSize)
             return {};
     }
-    return BitmapFontToPcf(bytes);
+    return bytes;
 }
 
 }  // namespace keskor::platform

@@ -9,6 +9,7 @@
 // start-up.)
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,13 +22,21 @@ struct PcfFont {
     std::vector<unsigned char> pcf;
 };
 
+// A strike by its character height and weight.
+struct StrikeKey {
+    int pixelHeight = 0;
+    bool bold = false;
+};
+
 // Every strike of a font whose characters are in the Windows ANSI code page
 // (1252), in file order, each regular one followed by its bold form (drawn
-// as the classic window system draws a bitmap font in bold). Anything else
-// (another code page, another font format, a damaged file) gives no strikes.
-std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file);
+// as the classic window system draws a bitmap font in bold); or only the
+// one asked for. Anything else (another code page, another font format, a
+// damaged file) gives no strikes.
+std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::optional<StrikeKey> only = {});
 
-// The same for a file on disk; a missing or unreadable file gives none.
-std::vector<PcfFont> ReadBitmapFontAsPcf(const std::string &path);
+// The bytes of a font file: empty when it is missing, not a regular file,
+// unreadable or larger than any font file (4 MiB).
+std::vector<unsigned char> ReadFontFile(const std::string &path);
 
 }  // namespace keskor::platform
