@@ -1,8 +1,11 @@
 // The layer's window services on a small form of its own: the radio group
 // rule, the default error report, message dialogs, modal forms, the program
-// path, the help command without a help file and the decimal separator.
+// path, the help command without a help file, the decimal separator and
+// the window font.
 
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QScreen>
 #include <QTest>
 #include <QRadioButton>
@@ -15,6 +18,7 @@
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "ModalCatcher.h"
+#include "QtFont.h"
 #include "StdCtrls.h"
 
 namespace {
@@ -289,6 +293,45 @@ private slots:
         if (separator == ".")
             QSKIP("no de_DE.UTF-8 locale on this system");
         QCOMPARE(QString::fromStdString(separator), QStringLiteral(","));
+    }
+
+    // The bitmap face really draws: each character comes from its own
+    // glyphs (no fallback font), in the strike and weight asked for.
+    void windowFontDrawsItsOwnGlyphs_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("strike");
+        QTest::newRow("default 8 point") << 8 << 0 << false << 11;
+        QTest::newRow("8 point bold") << 8 << 0 << true << 11;
+        QTest::newRow("heading, 15 pixels bold") << 11 << 15 << true << 13;
+        QTest::newRow("9 point takes the smaller strike") << 9 << 0 << false << 11;
+        QTest::newRow("12 point, loaded when first asked for") << 12 << 0 << false << 16;
+    }
+
+    void windowFontDrawsItsOwnGlyphs()
+    {
+        QFETCH(int, points);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(int, strike);
+        if (!std::filesystem::exists("/usr/share/wine/fonts/sserife.fon"))
+            QSKIP("fonts-wine is not installed");
+        vcl::TFont font;
+        font.size = points;
+        font.height = pixels;
+        font.style.bold = bold;
+        const QFont qtFont = vcl::ToQFont(font);
+        const QRawFont raw = QRawFont::fromFont(qtFont);
+        QCOMPARE(raw.familyName(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(qRound(raw.pixelSize()), strike);
+        QCOMPARE(raw.weight() >= QFont::Bold, bold);
+        const QString text = QStringLiteral("Side A = 1,5 \u00B0 \u20AC");
+        const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+        QCOMPARE(glyphs.size(), text.size());
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            QVERIFY2(glyphs[i] != 0, qPrintable(QStringLiteral("no glyph for U+%1").arg(text[i].unicode(), 4, 16)));
     }
 
 private:
