@@ -23,8 +23,11 @@ constexpr const char *kWindowFontFile = "/usr/share/wine/fonts/sserife.fon";
 // strike), which keeps every caption inside its box.
 constexpr int kWindowFontStrikes[] = {11, 13, 16};
 
-// The size of the default font (8 point at 96 pixels per inch).
-constexpr int kDefaultPixels = (8 * 96 + 36) / 72;
+// Points to pixels at 96 dpi, rounded, unless a pixel height is given.
+int PixelsOf(const TFont &font)
+{
+    return font.height > 0 ? font.height : (font.size * 96 + 36) / 72;
+}
 
 int StrikeFor(int pixels)
 {
@@ -81,7 +84,7 @@ bool LoadWindowFonts()
     // and look them up again. That is the default size in both weights and
     // the next size in bold, for headings; other strikes load when first
     // asked for.
-    const int strike = StrikeFor(kDefaultPixels);
+    const int strike = StrikeFor(PixelsOf(TFont{}));
     const bool regular = LoadWindowStrike(strike, false);
     const bool bold = LoadWindowStrike(strike, true);
     LoadWindowStrike(kWindowFontStrikes[1], true);
@@ -94,8 +97,7 @@ QFont ToQFont(const TFont &font)
     // Metric-compatible first, then look-alikes, then whatever sans there is.
     result.setFamilies({QString::fromStdString(font.name), QStringLiteral("Liberation Sans"),
                         QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
-    // Points to pixels at 96 dpi, rounded, unless a pixel height is given.
-    const int pixels = font.height > 0 ? font.height : (font.size * 96 + 36) / 72;
+    const int pixels = PixelsOf(font);
     const bool bitmapFace = font.name == "MS Sans Serif" && LoadWindowStrike(StrikeFor(pixels), font.style.bold);
     result.setPixelSize(bitmapFace ? StrikeFor(pixels) : pixels);
     result.setBold(font.style.bold);
