@@ -12,14 +12,18 @@
 # from outside, but it costs a log line per widget and so slows the window
 # with more widgets; it is not used.) Resident memory (VmRSS) is read half a
 # second after the first paint. Caches are warm: one unmeasured run of each
-# comes first.
+# comes first. Both programs run on the same single CPU (CPU, default 0):
+# the CPUs of a virtual machine can differ in speed, and alternating runs
+# left to the scheduler tended to land each program on a different one.
 #
 #   BUILD_DIR  build directory (default: build), configured if needed
 #   RUNS       measured runs of each program per platform (default: 9)
+#   CPU        the CPU both programs run on (default: 0)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 runs="${RUNS:-9}"
+cpu="${CPU:-0}"
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -98,5 +102,5 @@ paired = statistics.median(k[0] / m[0] for k, m in pairs)
 print(f"  median of paired start-up ratios: {paired:.3f}")
 PY
 
-python3 "$harness" "$keskor" "$minimal" "$runs" offscreen
-xvfb-run -a -s "-screen 0 1024x768x24" python3 "$harness" "$keskor" "$minimal" "$runs" xcb
+taskset -c "$cpu" python3 "$harness" "$keskor" "$minimal" "$runs" offscreen
+xvfb-run -a -s "-screen 0 1024x768x24" taskset -c "$cpu" python3 "$harness" "$keskor" "$minimal" "$runs" xcb
