@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <set>
+#include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -40,39 +41,42 @@ int StrikeFor(int pixels)
 }
 
 // The window font's file, read once. Its strikes are converted and handed
-// to Qt one at a time, when a font first asks for one: each costs start-up
-// time, and most windows use one or two.
+// to Qt only when asked for: each costs start-up time, and most windows use
+// one or two.
 class WindowFontStrikes {
 public:
-    bool Load(int pixels, bool bold)
+    // True for each strike that is (now) loaded.
+    bool Load(std::span<const keskor::platform::StrikeKey> keys)
     {
-        const std::pair key{pixels, bold};
-        if (loaded_.contains(key))
-            return true;
-        if (file_.empty() || unavailable_.contains(key))
-            return false;
-        for (const keskor::platform::PcfFont &strike :
-             keskor::platform::BitmapFontToPcf(file_, keskor::platform::StrikeKey{pixels, bold})) {
-            const QByteArray pcf(reinterpret_cast<const char *>(strike.pcf.data()),
-                                 static_cast<qsizetype>(strike.pcf.size()));
-            if (QFontDatabase::addApplicationFontFromData(pcf) >= 0)
-                loaded_.insert(key);
+        std::vector<keskor::platform::StrikeKey> missing;
+        for (const auto &key : keys) {
+            if (!tried_.contains(Key(key)))
+                missing.push_back(key);
         }
-        if (!loaded_.contains(key))
-            unavailable_.insert(key);
-        return loaded_.contains(key);
+        if (!missing.empty() && !file_.empty()) {
+            for (const keskor::platform::PcfFont &strike : keskor::platform::BitmapFontToPcf(file_, missing)) {
+                const QByteArray pcf(reinterpret_cast<const char *>(strike.pcf.data()),
+                                     static_cast<qsizetype>(strike.pcf.size()));
+                tried_[{strike.pixelHeight, strike.bold}] = QFontDatabase::addApplicationFontFromData(pcf) >= 0;
+            }
+        }
+        bool all = true;
+        for (const auto &key : keys)
+            all = (tried_[Key(key)] && all);  // a strike not in the file stays unloaded
+        return all;
     }
 
 private:
+    static std::pair<int, bool> Key(const keskor::platform::StrikeKey &key) { return {key.pixelHeight, key.bold}; }
+
     std::vector<unsigned char> file_ = keskor::platform::ReadFontFile(kWindowFontFile);
-    std::set<std::pair<int, bool>> loaded_;
-    std::set<std::pair<int, bool>> unavailable_;
+    std::map<std::pair<int, bool>, bool> tried_;  // strike -> loaded
 };
 
-bool LoadWindowStrike(int pixels, bool bold)
+bool LoadWindowStrikes(std::span<const keskor::platform::StrikeKey> keys)
 {
     static WindowFontStrikes strikes;  // Qt's font database, which it feeds, is the program's too
-    return strikes.Load(pixels, bold);
+    return strikes.Load(keys);
 }
 
 }  // namespace
@@ -83,12 +87,12 @@ bool LoadWindowFonts()
     // font added later makes Qt drop every font it has already looked up,
     // and look them up again. That is the default size in both weights and
     // the next size in bold, for headings; other strikes load when first
-    // asked for.
+    // asked for. One pass over the file reads all three.
     const int strike = StrikeFor(PixelsOf(TFont{}));
-    const bool regular = LoadWindowStrike(strike, false);
-    const bool bold = LoadWindowStrike(strike, true);
-    LoadWindowStrike(kWindowFontStrikes[1], true);
-    return regular && bold;
+    const keskor::platform::StrikeKey heading{kWindowFontStrikes[1], true};
+    const keskor::platform::StrikeKey defaults[] = {{strike, false}, {strike, true}};
+    LoadWindowStrikes({{defaults[0], defaults[1], heading}});
+    return LoadWindowStrikes(defaults);
 }
 
 QFont ToQFont(const TFont &font)
@@ -98,7 +102,8 @@ QFont ToQFont(const TFont &font)
     result.setFamilies({QString::fromStdString(font.name), QStringLiteral("Liberation Sans"),
                         QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
     const int pixels = PixelsOf(font);
-    const bool bitmapFace = font.name == "MS Sans Serif" && LoadWindowStrike(StrikeFor(pixels), font.style.bold);
+    const keskor::platform::StrikeKey strike{StrikeFor(pixels), font.style.bold};
+    const bool bitmapFace = font.name == "MS Sans Serif" && LoadWindowStrikes({&strike, 1});
     result.setPixelSize(bitmapFace ? StrikeFor(pixels) : pixels);
     result.setBold(font.style.bold);
     result.setItalic(font.style.italic);

@@ -19,12 +19,6 @@ struct BitmapGlyph {
     std::vector<std::uint8_t> bits;
 
     int RowBytes() const { return (width + 7) / 8; }
-    bool At(int x, int y) const
-    {
-        if (x < 0 || x >= width || y < 0 || y >= rows)
-            return false;
-        return (bits[static_cast<std::size_t>(y * RowBytes() + x / 8)] & (0x80 >> (x % 8))) != 0;
-    }
 };
 
 struct BitmapStrike {

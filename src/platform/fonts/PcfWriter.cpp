@@ -126,9 +126,11 @@ std::vector<unsigned char> PropertiesTable(const BitmapStrike &strike)
 std::vector<unsigned char> AcceleratorsTable(const BitmapStrike &strike)
 {
     Bounds least{}, most{};
+    int overlap = 0;  // the most ink past a glyph's advance
     bool first = true;
     for (const BitmapGlyph &glyph : strike.glyphs) {
         const Bounds b = BoundsOf(glyph);
+        overlap = std::max(overlap, b.right - b.width);
         if (first) {
             least = most = b;
             first = false;
@@ -151,7 +153,7 @@ std::vector<unsigned char> AcceleratorsTable(const BitmapStrike &strike)
     out.U8(0);
     out.I32(strike.ascent);
     out.I32(strike.cellHeight - strike.ascent);
-    out.I32(std::max(0, most.right - least.width));  // maxOverlap
+    out.I32(overlap);
     WriteMetric(out, least);
     WriteMetric(out, most);
     return out.Take();

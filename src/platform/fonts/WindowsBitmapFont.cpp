@@ -46,21 +46,27 @@ struct FaceDeleter {
 using Library = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryDeleter>;
 using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
 
-// Font names are kept to plain printable ASCII (no '-', which separates
-// the fields of an X font name).
+// Font names are kept to plain printable ASCII.
 std::string PlainName(const char *name)
 {
     std::string plain;
     for (const char *c = name ? name : ""; *c != '\0' && plain.size() < 64; ++c) {
-        if (*c >= 0x20 && *c < 0x7F && *c != '"' && *c != '-')
+        if (*c >= 0x20 && *c < 0x7F)
             plain.push_back(*c);
     }
     return plain.empty() ? std::string("Unnamed") : plain;
 }
 
+bool Wanted(std::span<const StrikeKey> only, int pixelHeight, bool bold)
+{
+    return only.empty() || std::any_of(only.begin(), only.end(), [&](const StrikeKey &key) {
+               return key.pixelHeight == pixelHeight && key.bold == bold;
+           });
+}
+
 // The face's strike, or nothing when it is not an ANSI Windows bitmap font
-// (or not of the character height asked for).
-std::optional<BitmapStrike> ReadStrike(FT_Face face, std::optional<int> pixelHeight)
+// (or neither it nor its bold form is wanted).
+std::optional<BitmapStrike> ReadStrike(FT_Face face, std::span<const StrikeKey> only)
 {
     FT_WinFNT_HeaderRec header{};
     if (FT_Get_WinFNT_Header(face, &header) != 0 || header.charset != FT_WinFNT_ID_CP1252 ||
@@ -71,12 +77,16 @@ std::optional<BitmapStrike> ReadStrike(FT_Face face, std::optional<int> pixelHei
     strike.pixelHeight = header.pixel_height - header.internal_leading;
     strike.ascent = header.ascent;
     if (strike.cellHeight <= 0 || strike.cellHeight > 255 || strike.pixelHeight <= 0 || strike.ascent <= 0 ||
-        strike.ascent > strike.cellHeight || (pixelHeight && *pixelHeight != strike.pixelHeight))
+        strike.ascent > strike.cellHeight)
+        return std::nullopt;
+    // A regular strike also stands for its bold form.
+    const bool bold = header.weight >= 600;
+    if (!Wanted(only, strike.pixelHeight, bold) && (bold || !Wanted(only, strike.pixelHeight, true)))
         return std::nullopt;
     if (face->num_fixed_sizes < 1 || FT_Select_Size(face, 0) != 0)
         return std::nullopt;
     strike.family = PlainName(face->family_name);
-    strike.bold = header.weight >= 600;
+    strike.bold = bold;
     strike.italic = header.italic != 0;
     const char32_t fallback = AnsiToUnicode((header.default_char + header.first_char) & 0xFFu);
     strike.defaultChar = fallback != 0 ? fallback : U' ';
@@ -119,7 +129,7 @@ std::optional<BitmapStrike> ReadStrike(FT_Face face, std::optional<int> pixelHei
 
 }  // namespace
 
-std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::optional<StrikeKey> only)
+std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::span<const StrikeKey> only)
 {
     std::vector<PcfFont> strikes;
     if (file.empty() || file.size() > kMaxFileSize)
@@ -142,14 +152,12 @@ std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::o
     const FT_Long faces = std::min<FT_Long>(first->num_faces, 32);
     for (FT_Long index = 0; index < faces; ++index) {
         const Face face = index == 0 ? nullptr : open(index);
-        const std::optional<BitmapStrike> strike =
-            ReadStrike(index == 0 ? first.get() : face.get(),
-                       only ? std::optional<int>(only->pixelHeight) : std::nullopt);
+        const std::optional<BitmapStrike> strike = ReadStrike(index == 0 ? first.get() : face.get(), only);
         if (!strike)
             continue;
-        if (!only || only->bold == strike->bold)
+        if (Wanted(only, strike->pixelHeight, strike->bold))
             strikes.push_back({strike->pixelHeight, strike->bold, ToPcf(*strike)});
-        if (!strike->bold && (!only || only->bold))
+        if (!strike->bold && Wanted(only, strike->pixelHeight, true))
             strikes.push_back({strike->pixelHeight, true, ToPcf(Emboldened(*strike))});
     }
     return strikes;

@@ -9,7 +9,6 @@
 // start-up.)
 
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,10 +29,10 @@ struct StrikeKey {
 
 // Every strike of a font whose characters are in the Windows ANSI code page
 // (1252), in file order, each regular one followed by its bold form (drawn
-// as the classic window system draws a bitmap font in bold); or only the
-// one asked for. Anything else (another code page, another font format, a
-// damaged file) gives no strikes.
-std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::optional<StrikeKey> only = {});
+// as the classic window system draws a bitmap font in bold); or, when some
+// are named, only those. Anything else (another code page, another font
+// format, a damaged file) gives no strikes.
+std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::span<const StrikeKey> only = {});
 
 // The bytes of a font file: empty when it is missing, not a regular file,
 // unreadable or larger than any font file (4 MiB).

@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -208,11 +209,11 @@ TEST(BitmapFont, CodesFollowTheAnsiCodePage)
 TEST(BitmapFont, GivesOnlyTheStrikeAskedFor)
 {
     const Bytes file = MakeFnt({kA, kWide}, 'A');
-    const auto bold = BitmapFontToPcf(file, StrikeKey{7, true});
+    const auto bold = BitmapFontToPcf(file, std::array{StrikeKey{7, true}});
     ASSERT_EQ(bold.size(), 1u);
     EXPECT_TRUE(bold[0].bold);
-    EXPECT_EQ(BitmapFontToPcf(file, StrikeKey{7, false}).size(), 1u);
-    EXPECT_TRUE(BitmapFontToPcf(file, StrikeKey{8, false}).empty());  // the cell height is not the size
+    EXPECT_EQ(BitmapFontToPcf(file, std::array{StrikeKey{7, false}}).size(), 1u);
+    EXPECT_TRUE(BitmapFontToPcf(file, std::array{StrikeKey{8, false}}).empty());  // the cell height is not the size
 }
 
 TEST(BitmapFont, RefusesWhatIsNotAnAnsiBitmapFont)
