@@ -1,13 +1,18 @@
 #include "CaptionWidget.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
+#include "CaptionAccessible.h"
+#include "StdCtrls.h"
+
 namespace vcl {
 
-CaptionWidget::CaptionWidget(QWidget *parent) : QFrame(parent)
+CaptionWidget::CaptionWidget(QWidget *parent, const TCustomLabel *label) : QFrame(parent), label_(label)
 {
+    InstallCaptionAccessibility();
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -16,6 +21,24 @@ void CaptionWidget::setCaption(const QString &caption)
     shown_ = caption;
     shown_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CaptionWidget::setVisible(bool visible)
+{
+    if (!visible)
+        hiddenByProgram_ = true;
+    QFrame::setVisible(visible);
+    // Showing a widget raises the show event by itself; a notice that
+    // appears also raises the alert that gets it read out where that event
+    // is the one screen readers announce.
+    if (visible && isVisible() && label_ && label_->IsNotice() && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CaptionWidget::setTextFlags(int alignment, bool wordWrap)

@@ -7,14 +7,25 @@
 
 namespace vcl {
 
+class TCustomLabel;
+
 class CaptionWidget final : public QFrame {
     Q_OBJECT
 public:
-    explicit CaptionWidget(QWidget *parent);
+    // The label tells assistive technology what the caption means.
+    CaptionWidget(QWidget *parent, const TCustomLabel *label);
 
     // A caption may hold CR LF line breaks; "&x" underlines x.
     void setCaption(const QString &caption);
     void setTextFlags(int alignment, bool wordWrap);
+
+    // Null once the label is going away.
+    const TCustomLabel *label() const { return label_; }
+    void detachLabel() { label_ = nullptr; }
+
+    // True once the program has hidden the caption: it comes and goes.
+    bool hiddenByProgram() const { return hiddenByProgram_; }
+    void setVisible(bool visible) override;
 
 signals:
     void clicked();
@@ -24,9 +35,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    const TCustomLabel *label_;
     QString shown_;
     int alignment_ = Qt::AlignLeft;
     bool wordWrap_ = false;
+    bool hiddenByProgram_ = false;
 };
 
 }  // namespace vcl

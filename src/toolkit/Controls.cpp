@@ -90,4 +90,18 @@ char CaptionAccelerator(const std::string &caption)
     return 0;
 }
 
+std::string CaptionText(const std::string &caption)
+{
+    std::string text;
+    text.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;  // the marked letter, or the second "&" of "&&"
+        else if (caption[i] == '\r' && i + 1 < caption.size() && caption[i + 1] == '\n')
+            continue;
+        text += caption[i];
+    }
+    return text;
+}
+
 }  // namespace vcl

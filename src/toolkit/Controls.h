@@ -79,4 +79,8 @@ private:
 // The letter after a single "&" in a caption, upper-cased; 0 when none.
 char CaptionAccelerator(const std::string &caption);
 
+// A caption as it reads aloud: the accelerator marks dropped ("&&" is one
+// "&"), CR LF line breaks as LF.
+std::string CaptionText(const std::string &caption);
+
 }  // namespace vcl

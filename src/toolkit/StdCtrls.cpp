@@ -27,10 +27,17 @@ int ToQtAlignment(TAlignment alignment)
 
 // ---- static texts and labels ----
 
-TCustomLabel::TCustomLabel(TForm *owner) : TControl(owner, new CaptionWidget(owner->ClientArea()))
+TCustomLabel::TCustomLabel(TForm *owner) : TControl(owner, new CaptionWidget(owner->ClientArea(), this))
 {
     QObject::connect(CaptionView(), &CaptionWidget::clicked, CaptionView(),
                      [this] { InvokeHandler(OnClick, this); });
+}
+
+TCustomLabel::~TCustomLabel()
+{
+    // The widget outlives this part of the control by a moment.
+    if (CaptionWidget *view = CaptionView())
+        view->detachLabel();
 }
 
 CaptionWidget *TCustomLabel::CaptionView() const
@@ -42,6 +49,27 @@ void TCustomLabel::SetCaption(const std::string &caption)
 {
     caption_ = caption;
     CaptionView()->setCaption(QString::fromStdString(caption));
+    NameFocusControl();
+}
+
+void TCustomLabel::SetFocusControl(TControl *control)
+{
+    if (focusControl_ && focusControl_ != control && focusControl_->Widget())
+        focusControl_->Widget()->setAccessibleName(QString());
+    focusControl_ = control;
+    NameFocusControl();
+}
+
+void TCustomLabel::NameFocusControl()
+{
+    if (focusControl_ && focusControl_->Widget())
+        focusControl_->Widget()->setAccessibleName(QString::fromStdString(CaptionText(caption_)));
+}
+
+bool TCustomLabel::IsNotice() const
+{
+    const CaptionWidget *view = CaptionView();
+    return !focusControl_ && view && view->hiddenByProgram();
 }
 
 void TCustomLabel::SetAlignment(TAlignment alignment)

@@ -16,14 +16,23 @@ class CaptionWidget;
 // focus; its accelerator moves the focus to the focus control.
 class TCustomLabel : public TControl {
 public:
+    ~TCustomLabel() override;
+
     const std::string &Caption() const { return caption_; }
     void SetCaption(const std::string &caption);
 
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
 
+    // The caption is also the focus control's name for assistive technology.
     TControl *FocusControl() const { return focusControl_; }
-    void SetFocusControl(TControl *control) { focusControl_ = control; }
+    void SetFocusControl(TControl *control);
+
+    // A label that can be clicked reads as a link.
+    bool IsLink() const { return static_cast<bool>(OnClick); }
+    // A label that names no control and that the program hides and shows
+    // is a notice: it is announced when it appears.
+    bool IsNotice() const;
 
     bool TakesFocus() const override { return false; }
     char Accelerator() const override { return CaptionAccelerator(caption_); }
@@ -38,6 +47,8 @@ protected:
     bool wordWrap_ = false;
 
 private:
+    void NameFocusControl();
+
     std::string caption_;
     TAlignment alignment_ = TAlignment::taLeftJustify;
     TControl *focusControl_ = nullptr;
