@@ -11,6 +11,7 @@ packages=(
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 libz-mingw-w64
   fonts-wine fonts-dejavu-core
   xvfb xauth xdotool xclip x11-utils imagemagick
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream
 )
 
