@@ -6,7 +6,6 @@
 #include <QStyle>
 
 #include "CaptionAccessible.h"
-#include "StdCtrls.h"
 
 namespace vcl {
 
@@ -21,6 +20,7 @@ void CaptionWidget::setCaption(const QString &caption)
     shown_ = caption;
     shown_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     update();
+    // Screen readers keep names they were told; tell them this one changed.
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
@@ -32,13 +32,6 @@ void CaptionWidget::setVisible(bool visible)
     if (!visible)
         hiddenByProgram_ = true;
     QFrame::setVisible(visible);
-    // Showing a widget raises the show event by itself; a notice that
-    // appears also raises the alert that gets it read out where that event
-    // is the one screen readers announce.
-    if (visible && isVisible() && label_ && label_->IsNotice() && QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::Alert);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 void CaptionWidget::setTextFlags(int alignment, bool wordWrap)

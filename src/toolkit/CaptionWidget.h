@@ -23,7 +23,8 @@ public:
     const TCustomLabel *label() const { return label_; }
     void detachLabel() { label_ = nullptr; }
 
-    // True once the program has hidden the caption: it comes and goes.
+    // True once the program has hidden the caption: it comes and goes, and
+    // a screen reader hears it appear (Qt raises the show event).
     bool hiddenByProgram() const { return hiddenByProgram_; }
     void setVisible(bool visible) override;
 

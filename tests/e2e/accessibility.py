@@ -166,28 +166,39 @@ def the_notice(main):
     return notices[0]
 
 
+def raised(kind, action, matches, what):
+    """Does action and waits for an event of this kind whose source matches;
+    returns that source."""
+    sources = []
+
+    def listener(event):
+        if event.detail1 or kind.startswith("object:property-change"):
+            sources.append(event.source)
+
+    pyatspi.Registry.registerEventListener(listener, kind)
+    try:
+        pump(1.0)  # the program learns that someone listens
+        action()
+        return poll(lambda: next((source for source in sources if matches(fresh(source))), None), what)
+    finally:
+        pyatspi.Registry.deregisterEventListener(listener, kind)
+
+
 def right_triangle(main):
     notice = the_notice(main)
     if showing(notice):
         raise Failure("the right-angle notice shows before any calculation")
 
     step("sides 3, 4, 5: the notice appears, with the event a screen reader announces")
-    announced = []
 
-    def on_showing(event):
-        if event.detail1 and event.source.name == NOTICE:
-            announced.append(event.source.getRoleName())
-
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
-    try:
-        pump(1.0)  # the program learns that someone listens
+    def calculate():
         type_text("3\t4\t5")
         keys("Return")
-        poll(lambda: announced, "no showing event came from the right-angle notice")
-    finally:
-        pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-    if announced[0] != "notification":
-        raise Failure("the notice announced itself as a %s" % announced[0])
+
+    source = raised("object:state-changed:showing", calculate, lambda source: source.name == NOTICE,
+                    "no showing event came from the right-angle notice")
+    if source.getRoleName() != "notification":
+        raise Failure("the notice announced itself as a %s" % source.getRoleName())
     poll(lambda: showing(the_notice(main)), "the right-angle notice is not showing after 3, 4, 5")
     area = [obj for obj in descendants(main) if obj.name == "Area" and obj.getRoleName() == "text"][0]
     if area.queryText().getText(0, -1) != "6":
@@ -257,9 +268,11 @@ def main():
     error_dialog(app, main_window, "Keskor", "'abc' is not a valid floating point value.")
     keys("Escape")
 
-    step("another solving mode: the guidance label reads its inputs")
-    keys("alt+t", "Down")
-    guidance(main_window, "Enter:\nSide A\nSide B\nAngle a")
+    step("another solving mode: the guidance label says it reads otherwise now")
+    ssa = "Enter:\nSide A\nSide B\nAngle a"
+    raised("object:property-change:accessible-name", lambda: keys("alt+t", "Down"),
+           lambda source: source.name == ssa, "the guidance label raised no name change for %r" % ssa)
+    guidance(main_window, ssa)
 
     about_window(app)
     no_nameless_text(fresh(main_window))
