@@ -1,5 +1,5 @@
 // Window-free rules of the layer: the error report's final period, where a
-// dialog goes, and which letter a caption underlines.
+// dialog goes, which letter a caption underlines and how a caption reads.
 
 #include <gtest/gtest.h>
 
@@ -74,5 +74,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaptionAccelerator,
                                            AcceleratorCase{"A && &B", 'B'}, AcceleratorCase{"trailing &", 0},
                                            AcceleratorCase{"", 0}),
                          [](const auto &info) { return "Case" + std::to_string(info.index); });
+
+struct CaptionTextCase {
+    const char *caption;
+    const char *text;
+};
+
+class CaptionText : public ::testing::TestWithParam<CaptionTextCase> {};
+
+TEST_P(CaptionText, DropsAcceleratorMarksAndReadsLineBreaksAsLineFeeds)
+{
+    EXPECT_EQ(vcl::CaptionText(GetParam().caption), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CaptionText,
+    ::testing::Values(CaptionTextCase{"Side &A", "Side A"}, CaptionTextCase{"Height:", "Height:"},
+                      CaptionTextCase{"A && B", "A & B"}, CaptionTextCase{"A &&& B", "A & B"},
+                      CaptionTextCase{"trailing &", "trailing &"}, CaptionTextCase{"&", "&"},
+                      CaptionTextCase{"Enter:\r\nSide A\r\nSide B", "Enter:\nSide A\nSide B"},
+                      CaptionTextCase{"lone\rcarriage\nreturn\r", "lone\rcarriage\nreturn\r"},
+                      CaptionTextCase{"", ""}),
+    [](const auto &info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
