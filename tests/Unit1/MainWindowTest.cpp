@@ -1,6 +1,7 @@
 // The main window as the user meets it: layout, tab order, menus, the
 // guidance panel, Clear, Exit, the keys, help, and Calculate.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -551,6 +552,23 @@ private slots:
         QVERIFY(!Form1->lblRightTriangle->Visible());
         QCOMPARE(FocusedName(), focus.isEmpty() ? QStringLiteral("cmdCalculate") : focus);
         QVERIFY(!vcl::Application->Terminated());
+    }
+
+    // What a screen reader says for each field, and the notice.
+    void fieldsAreNamedByTheirCaptions()
+    {
+        const std::pair<vcl::TEdit *, QString> named[] = {
+            {Form1->txtSideA, "Side A"},   {Form1->txtSideB, "Side B"},   {Form1->txtSideC, "Side C"},
+            {Form1->txtAngleA, "Angle a"}, {Form1->txtAngleB, "Angle b"}, {Form1->txtAngleC, "Angle c"},
+            {Form1->txtAnswer, "Area"},    {Form1->txtHeight, "Height:"}};
+        for (const auto &[field, name] : named) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field->Widget());
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+            QCOMPARE(bool(accessible->state().readOnly), field == Form1->txtAnswer || field == Form1->txtHeight);
+        }
+        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(Form1->lblRightTriangle->Widget());
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("This is a right triangle."));
     }
 
 private:
