@@ -5,10 +5,6 @@
 // handler is a link that can be pressed; one that stands alone and that the
 // program shows and hides is a notice, announced when it appears.
 
-class QAccessibleInterface;
-class QObject;
-class QString;
-
 namespace vcl {
 
 // Makes the captions known to Qt's accessibility; safe to call often.
