@@ -155,7 +155,7 @@ def labels_named(main, name):
 
 def guidance(main, text):
     def find():
-        return labels_named(fresh(main), text) and True
+        return bool(labels_named(fresh(main), text))
     poll(find, "no guidance label reads %r" % text)
 
 
@@ -177,7 +177,7 @@ def raised(kind, action, matches, what):
 
     pyatspi.Registry.registerEventListener(listener, kind)
     try:
-        pump(1.0)  # the program learns that someone listens
+        pump(2.0)  # the program learns that someone listens
         action()
         return poll(lambda: next((source for source in sources if matches(fresh(source))), None), what)
     finally:
