@@ -3,8 +3,9 @@
 # fresh temporary prefix, checks what landed there, then starts the
 # installed program under private virtual X servers and works its windows
 # with keys, clicks and the clipboard, one scenario per X server:
-# tests/e2e/main_window.sh without a window manager, and
-# tests/e2e/window_manager.sh under openbox.
+# tests/e2e/main_window.sh without a window manager,
+# tests/e2e/window_manager.sh under openbox, and tests/e2e/scaled_screen.sh
+# on a screen scaled by 2.
 #   scripts/e2e.sh [BUILD_DIR]     (default: build)
 # Needs Xvfb, openbox, xdotool, xclip, xprop, xwininfo and ImageMagick
 # (scripts/setup-debian.sh).
@@ -58,11 +59,12 @@ echo "-- the installed tools run from the prefix"
 "$prefix/bin/keskor-solve" sss 3 4 5 | grep -qx "$(printf 'Area\t6')" ||
   { echo "FAIL: the installed keskor-solve does not solve 3, 4, 5" >&2; exit 1; }
 
-# Starts a private virtual X server, and DISPLAY names it.
+# Starts a private virtual X server, and DISPLAY names it. Its screen is
+# XVFB_SCREEN (width x height) pixels, 1024x768 unless set.
 start_x() {
   # Xvfb picks a free display itself and writes its number once it is ready.
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768}x24" -dpi 96 -nolisten tcp \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 200); do
@@ -115,4 +117,5 @@ run_scenario() {  # window-manager script args...
 run_scenario none "$root/tests/e2e/main_window.sh" \
   "$prefix/bin/keskor" "$prefix/share/applications/$app_id.desktop"
 run_scenario openbox "$root/tests/e2e/window_manager.sh" "$prefix/bin/keskor"
+XVFB_SCREEN=1280x1024 run_scenario none "$root/tests/e2e/scaled_screen.sh" "$prefix/bin/keskor"
 exit "$status"
