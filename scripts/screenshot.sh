@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Starts the built calculator under a virtual X display and saves PNGs of
-# its main window, its About window and an error notice over the main window.
+# its main window, its About window and an error notice over the main window,
+# at the screen's own scale and again at 1.5 and 2 device pixels to the
+# window pixel (as on high-DPI screens).
 #   scripts/screenshot.sh [output.png] [program]
 # Defaults: keskor-main-window.png in the current directory, build/src/app/keskor.
 # The other two pictures go beside the first: for keskor-main-window.png they
 # are keskor-about-window.png and keskor-error-notice.png (for any other
-# name.png: name-about-window.png and name-error-notice.png).
+# name.png: name-about-window.png and name-error-notice.png). The scaled
+# shots add -1.5x and -2x to each name (keskor-main-window-2x.png).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "${1:-keskor-main-window.png}")"
@@ -77,3 +80,10 @@ xdotool key Return
 INNER
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash "$inner" "$program" "$out" "$about_out" "$error_out"
 echo "saved $out, $about_out and $error_out"
+for scale in 1.5 2; do
+  suffix="-${scale}x"
+  scaled=("${out%.png}$suffix.png" "${about_out%.png}$suffix.png" "${error_out%.png}$suffix.png")
+  QT_SCALE_FACTOR="$scale" xvfb-run -a -s "-screen 0 1920x1200x24 -dpi 96" \
+    bash "$inner" "$program" "${scaled[@]}"
+  echo "saved ${scaled[0]}, ${scaled[1]} and ${scaled[2]}"
+done

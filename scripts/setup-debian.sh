@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 libz-mingw-w64
   fonts-wine fonts-dejavu-core
-  xvfb xauth xdotool xclip x11-utils imagemagick
+  xvfb xauth xdotool xclip x11-utils imagemagick openbox
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream
 )

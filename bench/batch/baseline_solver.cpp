@@ -81,9 +81,9 @@ BaselineResult Sss(BaselineWindow &w) {
 BaselineResult Ssa(BaselineWindow &w) {
     const double a = Read(w, SideA), b = Read(w, SideB), degreesA = Read(w, AngleA);
     const double angleA = degreesA * kDegreesToRadians;
-    if (degreesA >= 90 && a <= b) return Notice("That is not a real triangle!");
     const double sineB = std::sin(angleA) * b / a;
     if (sineB > 1) return Notice("I cannot solve this triangle! --> Sin(b)=" + Text(sineB));
+    if (degreesA > 90 && a <= b) return Notice("That is not a real triangle!");
     const double angleB = std::asin(sineB);
     const double angleC = kPi - (angleA + angleB);
     const double sideC = std::sin(angleC) * a / std::sin(angleA);

@@ -1,5 +1,6 @@
 #include "About.h"
 
+#include <chrono>
 #include <cstdint>
 
 #include "AboutLinks.h"
@@ -38,10 +39,16 @@ void MakeLink(vcl::TLabel *label, int characterHeight)
     label->SetCursor(vcl::TCursor::crHandPoint);
 }
 
+// The windows keep painting while the opener's answer is awaited; the
+// user's input waits until it has come.
 keskor::platform::HINSTANCE OpenWithDesktop(keskor::platform::HWND window, const char *verb, const char *file,
                                             const char *parameters, const char *directory, int showCommand)
 {
-    return keskor::platform::ShellExecuteA(window, verb, file, parameters, directory, showCommand);
+    const vcl::TBusyCursor busy;
+    return keskor::platform::ShellExecuteA(window, verb, file, parameters, directory, showCommand,
+                                           std::chrono::seconds(5), [](std::chrono::milliseconds wait) {
+                                               vcl::Application->ProcessMessages(wait);
+                                           });
 }
 
 }  // namespace

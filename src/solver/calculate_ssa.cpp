@@ -23,17 +23,16 @@ Outcome CalculateSSA(TriangleState &state, const NumberFormat &format) {
         const double sideB = ReadStored(state, Field::SideB, format);
         const Extended degreesA = TextToNumber(state[Field::AngleA], format);
         const double angleA = StoreDouble(DegreesToRadians(degreesA));
-
-        // An angle a of 90 degrees or more must face the longest side;
-        // otherwise the law of sines below would still give an angle b and
-        // yield negative angles and sides.
-        if (degreesA >= 90 && sideA <= sideB) return Notice(kNotRealTriangle, kSsaNoticeDx);
-
         const Extended sineProduct = Mul(Sine(angleA), sideB);
         const double sineB = StoreDouble(Div(sineProduct, sideA));
         if (sineB > 1) {
             return Notice("I cannot solve this triangle! --> Sin(b)=" + NumberToText(sineB, format), kSsaNoticeDx);
         }
+        // An obtuse angle a must face the longest side. Otherwise a sine of
+        // angle b that passed the test above would still give an angle b and
+        // then a negative angle c and side C. A right angle a is left to the
+        // finishing computation, which rejects it itself.
+        if (degreesA > 90 && sideA <= sideB) return Notice(kNotRealTriangle, kSsaNoticeDx);
         const double angleB = sineB == 1 ? StoreDouble(DegreesToRadians(90)) : StoreDouble(ArcSine(sineB));
         const double angleC = StoreDouble(Sub(kPi, Add(angleA, angleB)));
         const double sideC = LawOfSines(angleC, sideA, angleA);

@@ -17,10 +17,12 @@
 #include <exception>
 #include <filesystem>
 
+#include "ClassicLookStyle.h"
 #include "Controls.h"
 #include "DeferredIconStyle.h"
 #include "FirstPaintProbe.h"
 #include "FormWindow.h"
+#include "FramePlacement.h"
 #include "KeyRouter.h"
 #include "Menus.h"
 #include "MessageBox.h"
@@ -52,6 +54,10 @@ TForm::TForm(TComponent *owner)
     client_ = new QWidget(window_.get());
     window_->setCentralWidget(client_);
     keys_ = std::make_unique<KeyRouter>(*this);
+    QObject::connect(qApp, &QApplication::focusChanged, window_.get(), [this](QWidget *, QWidget *now) {
+        if (now && now->window() == window_.get())
+            ShowDefaultFrame();
+    });
     SetFont(font_);
     ApplyWindowFlags();
 }
@@ -145,11 +151,22 @@ void TForm::SetMenu(TMainMenu *menu)
 
 void TForm::SetDefaultButton(TButton *button)
 {
-    if (defaultButton_)
-        defaultButton_->PushButton()->setDefault(false);
     defaultButton_ = button;
-    if (defaultButton_)
-        defaultButton_->PushButton()->setDefault(true);
+    ShowDefaultFrame();
+}
+
+void TForm::ShowDefaultFrame()
+{
+    // As in the classic look: a push button with the focus wears the default
+    // frame (Enter presses it); with the focus anywhere else, the default
+    // button does.
+    const auto *focused = qobject_cast<const QPushButton *>(window_->focusWidget());
+    for (TControl *control : controls_) {
+        if (auto *button = dynamic_cast<TButton *>(control)) {
+            QPushButton *push = button->PushButton();
+            push->setDefault(focused ? push == focused : button == defaultButton_);
+        }
+    }
 }
 
 TControl *TForm::ActiveControl() const
@@ -191,20 +208,36 @@ FormPlace CentredOver(int ownerLeft, int ownerTop, int ownerWidth, int ownerHeig
 
 void TForm::Show()
 {
-    if (!shownBefore_) {
+    const bool first = !shownBefore_;
+    if (first) {
         shownBefore_ = true;
+        QPoint corner = window_->pos();
+        bool moved = false;
         const TForm *mainForm = Application ? Application->MainForm() : nullptr;
         if (position_ == TPosition::poOwnerFormCenter && mainForm && mainForm != this) {
-            // With its platform window made, the frame around it is known too.
-            static_cast<void>(window_->winId());
+            // Not yet made: its size is final, its frame expected. Placed
+            // before it is made, its place is taken as its frame's.
             const QRect owner = mainForm->Handle()->frameGeometry();
-            const QRect own = window_->frameGeometry();
+            const QSize own = ExpectedFrameSize(*window_);
             const FormPlace place =
                 CentredOver(owner.x(), owner.y(), owner.width(), owner.height(), own.width(), own.height());
-            window_->move(place.left, place.top);
+            corner = QPoint(place.left, place.top);
+            moved = true;
         }
+        // A small or scaled screen: a window at its designed place opens
+        // wholly on it all the same.
+        const QPoint kept = moved ? corner : KeptOnScreen(corner, ExpectedFrameSize(*window_));
+        if (moved || kept != corner)
+            MoveFrameTo(*window_, kept);
     }
     window_->show();
+    if (first && position_ == TPosition::poDesigned) {
+        // The frame may only now be known: keep the window on its screen.
+        const QRect frame = window_->frameGeometry();
+        const QPoint kept = KeptOnScreen(frame.topLeft(), frame.size());
+        if (kept != frame.topLeft())
+            MoveFrameTo(*window_, kept);
+    }
     window_->raise();
     window_->activateWindow();
 }
@@ -317,7 +350,8 @@ private:
 }  // namespace
 
 TApplication::TApplication(int &argc, char **argv)
-    : TComponent(nullptr), qt_(std::make_unique<GuardedApplication>(argc, argv))
+    : TComponent(nullptr), qtArgc_(argc > 0 ? 1 : 0), qtArgv_{argc > 0 ? argv[0] : nullptr, nullptr},
+      qt_(std::make_unique<GuardedApplication>(qtArgc_, qtArgv_.data()))
 {
     Application = this;
     previousMessageHandler = qInstallMessageHandler(FilterMessages);
@@ -340,7 +374,7 @@ void TApplication::Initialize()
 {
     // The classic look the windows were laid out for.
     if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
-        auto *style = new DeferredIconStyle(windows);  // owns windows
+        auto *style = new DeferredIconStyle(new ClassicLookStyle(windows));  // each owns the one it wraps
         QApplication::setStyle(style);                 // owns style
         QApplication::setPalette(style->standardPalette());
     }
@@ -390,6 +424,23 @@ void TApplication::Run()
         qt_->exec();
 }
 
+void TApplication::ProcessMessages(std::chrono::milliseconds wait)
+{
+    QEventLoop loop;
+    QTimer::singleShot(wait, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+TBusyCursor::TBusyCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+TBusyCursor::~TBusyCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
 void TApplication::Terminate()
 {
     terminated_ = true;
@@ -409,7 +460,8 @@ bool TApplication::HelpCommand(unsigned command, unsigned long data)
     }
     directories.emplace_back(KESKOR_DATA_DIR);
     QWidget *owner = mainForm_ ? mainForm_->Handle() : nullptr;
-    return keskor::platform::WinHelp(owner, helpFile_, command, data, directories);
+    return keskor::platform::WinHelp(owner, helpFile_, command, data, directories,
+                                     title_.empty() ? std::string("Help") : title_ + " Help");
 }
 
 std::string TApplication::ExeName() const

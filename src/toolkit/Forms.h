@@ -1,6 +1,7 @@
 #pragma once
 // Forms and the application object.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +121,7 @@ public:
 
 private:
     void ApplyWindowFlags();
+    void ShowDefaultFrame();
 
     std::unique_ptr<FormWindow> window_;
     QWidget *client_;  // owned by window_
@@ -139,7 +141,9 @@ private:
 
 class TApplication final : public TComponent {
 public:
-    // Creates the Qt application; there is one per program.
+    // Creates the Qt application; there is one per program. The program
+    // takes no options, so Qt is given the program's name alone: its own
+    // options (-reverse, -qwindowtitle, ...) would change the windows.
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
@@ -169,6 +173,10 @@ public:
 
     // Shows the main form and processes events until it closes.
     void Run();
+    // Handles the events that come within `wait`, the user's input excepted
+    // (it waits its turn): the windows keep painting while a command waits
+    // for something outside the program.
+    void ProcessMessages(std::chrono::milliseconds wait);
     void Terminate();
     bool Terminated() const { return terminated_; }
 
@@ -193,6 +201,9 @@ public:
 private:
     void FormCreated(TForm *form);
 
+    // What Qt sees of the command line; it must outlive qt_.
+    int qtArgc_;
+    std::vector<char *> qtArgv_;
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<QObject> localeWatch_;
     std::string title_;
@@ -200,6 +211,15 @@ private:
     TForm *mainForm_ = nullptr;
     bool terminated_ = false;
     keskor::numeric::NumberFormat numberFormat_;
+};
+
+// Shows the busy cursor over every window while it lives.
+class TBusyCursor {
+public:
+    TBusyCursor();
+    ~TBusyCursor();
+    TBusyCursor(const TBusyCursor &) = delete;
+    TBusyCursor &operator=(const TBusyCursor &) = delete;
 };
 
 // The program's one application object (null before and after its life).

@@ -6,39 +6,57 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "Dialogs.h"
+#include "FramePlacement.h"
 #include "ModalHook.h"
 
 namespace vcl {
 
 namespace {
 
-void Place(QMessageBox &box, int x, int y)
-{
-    QScreen *screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 0, 0);
-    const QSize size = box.frameGeometry().size();
-    const ScreenPoint place =
-        DialogPlace(x, y, size.width(), size.height(), area.x(), area.y(), area.width(), area.height());
-    box.move(place.x, place.y);
-}
+// The box sizes itself as it is shown; it is placed then, before it is on
+// screen, so the window manager frames it in its place.
+class PlacedMessageBox final : public QMessageBox {
+public:
+    PlacedMessageBox(Icon icon, const QString &caption, const QString &text, QWidget *parent, int x, int y)
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, parent), x_(x), y_(y)
+    {
+        // A place given before the window is made is taken as its frame's
+        // corner, and the window manager is told so for good; the final
+        // place follows once the size is known.
+        move(std::max(x, 0), std::max(y, 0));
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 0, 0);
+        const QSize size = ExpectedFrameSize(*this);
+        const ScreenPoint place =
+            DialogPlace(x_, y_, size.width(), size.height(), area.x(), area.y(), area.width(), area.height());
+        MoveFrameTo(*this, QPoint(place.x, place.y));
+    }
+
+private:
+    int x_;
+    int y_;
+};
 
 }  // namespace
 
 void RunMessageBox(const std::string &caption, const std::string &text, QMessageBox::Icon icon, int x, int y)
 {
     QPointer<QWidget> previous = QApplication::activeWindow();
-    QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
-                    previous);
+    PlacedMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text), previous, x, y);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    // The box sizes itself when it is shown, so it is placed once on screen.
-    QTimer::singleShot(0, &box, [&box, x, y] {
-        Place(box, x, y);
-        NotifyModalShown(&box);
-    });
+    QTimer::singleShot(0, &box, [&box] { NotifyModalShown(&box); });
     box.exec();
     // Not every platform gives the focus back to the window below.
     if (previous)

@@ -1,10 +1,13 @@
 #include "QtFont.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <span>
 #include <utility>
@@ -28,6 +31,24 @@ constexpr int kWindowFontStrikes[] = {11, 13, 16};
 int PixelsOf(const TFont &font)
 {
     return font.height > 0 ? font.height : (font.size * 96 + 36) / 72;
+}
+
+// Device pixels to the window's pixel: above 1 on a scaled screen.
+qreal DeviceRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+// The strike drawn for `strike` window pixels at the device ratio, 0 when
+// the file has none of that size: a bitmap face is drawn at its own size,
+// so a smaller one would leave the glyphs small between scaled advances.
+int DeviceStrike(int strike)
+{
+    const qreal scaled = strike * DeviceRatio();
+    const int device = static_cast<int>(std::lround(scaled));
+    if (std::abs(scaled - device) > 1e-6)
+        return 0;
+    return std::ranges::find(kWindowFontStrikes, device) != std::end(kWindowFontStrikes) ? device : 0;
 }
 
 int StrikeFor(int pixels)
@@ -88,6 +109,8 @@ bool LoadWindowFonts()
     // and look them up again. That is the default size in both weights and
     // the next size in bold, for headings; other strikes load when first
     // asked for. One pass over the file reads all three.
+    if (DeviceRatio() != 1.0)
+        return false;  // scaled: strikes load when a size has one
     const int strike = StrikeFor(PixelsOf(TFont{}));
     const keskor::platform::StrikeKey heading{kWindowFontStrikes[1], true};
     const keskor::platform::StrikeKey defaults[] = {{strike, false}, {strike, true}};
@@ -98,13 +121,20 @@ bool LoadWindowFonts()
 QFont ToQFont(const TFont &font)
 {
     QFont result;
-    // Metric-compatible first, then look-alikes, then whatever sans there is.
-    result.setFamilies({QString::fromStdString(font.name), QStringLiteral("Liberation Sans"),
-                        QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
     const int pixels = PixelsOf(font);
-    const keskor::platform::StrikeKey strike{StrikeFor(pixels), font.style.bold};
-    const bool bitmapFace = font.name == "MS Sans Serif" && LoadWindowStrikes({&strike, 1});
-    result.setPixelSize(bitmapFace ? StrikeFor(pixels) : pixels);
+    const int device = DeviceStrike(StrikeFor(pixels));
+    const keskor::platform::StrikeKey strike{device, font.style.bold};
+    const bool bitmapFace = font.name == "MS Sans Serif" && device > 0 && LoadWindowStrikes({&strike, 1});
+    // Metric-compatible first, then look-alikes, then whatever sans there is.
+    // A bitmap face without a strike of the right size is left out: Qt would
+    // draw its nearest strike unscaled.
+    QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                         QStringLiteral("sans-serif")};
+    if (bitmapFace || font.name != "MS Sans Serif")
+        families.prepend(QString::fromStdString(font.name));
+    result.setFamilies(families);
+    // The look-alike takes the strike's size too, so captions keep to their boxes.
+    result.setPixelSize(StrikeFor(pixels));
     result.setBold(font.style.bold);
     result.setItalic(font.style.italic);
     result.setUnderline(font.style.underline);

@@ -1,10 +1,16 @@
 #include "StdCtrls.h"
 
 #include <QApplication>
+#include <QBasicTimer>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimerEvent>
 
 #include "CaptionWidget.h"
 #include "Forms.h"
@@ -113,7 +119,74 @@ void TLabel::SetWordWrap(bool wrap)
 
 // ---- edit fields ----
 
-TEdit::TEdit(TForm *owner) : TControl(owner, new QLineEdit(owner->ClientArea())) {}
+namespace {
+
+// An edit field whose caret shows also while it is read-only, as in the
+// classic edit control: the user sees where the focus is and can select.
+class EditWidget final : public QLineEdit {
+public:
+    explicit EditWidget(QWidget *parent) : QLineEdit(parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusInEvent(event);
+        RestartBlink();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        blink_.stop();
+        update();
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QLineEdit::keyPressEvent(event);
+        RestartBlink();
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QLineEdit::mousePressEvent(event);
+        RestartBlink();
+    }
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != blink_.timerId()) {
+            QLineEdit::timerEvent(event);
+            return;
+        }
+        caretOn_ = !caretOn_;
+        update();
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLineEdit::paintEvent(event);
+        if (!isReadOnly() || !hasFocus() || !caretOn_)
+            return;
+        QPainter painter(this);
+        const QRect caret = cursorRect();
+        painter.fillRect(QRect(caret.center().x(), caret.top(), 1, caret.height()), palette().text());
+    }
+
+private:
+    void RestartBlink()
+    {
+        if (!isReadOnly() || !hasFocus())
+            return;
+        caretOn_ = true;
+        const int period = QApplication::cursorFlashTime() / 2;
+        if (period > 0)
+            blink_.start(period, this);
+        update();
+    }
+
+    QBasicTimer blink_;
+    bool caretOn_ = true;
+};
+
+}  // namespace
+
+TEdit::TEdit(TForm *owner) : TControl(owner, new EditWidget(owner->ClientArea())) {}
 
 QLineEdit *TEdit::LineEdit() const
 {
@@ -128,6 +201,9 @@ std::string TEdit::Text() const
 void TEdit::SetText(const std::string &text)
 {
     LineEdit()->setText(QString::fromStdString(text));
+    // Text set from code is read from its first character, like the classic
+    // edit control: a long result would otherwise show only its tail.
+    LineEdit()->setCursorPosition(0);
 }
 
 bool TEdit::ReadOnly() const

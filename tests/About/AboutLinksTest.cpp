@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "AboutSettings.h"
 #include "AboutTestSupport.h"
@@ -74,6 +75,32 @@ void VerifyErrorDialog(const ClickOutcome &outcome)
     QCOMPARE(frame.x(), area.x() + (area.width() - frame.width()) / 2);
     QCOMPARE(frame.y(), area.y() + (area.height() - frame.height()) / 2);
 }
+
+// Leaves a file behind once the watched window paints after being armed.
+class PaintWatch final : public QObject {
+public:
+    PaintWatch(QWidget *window, QString file) : window_(window), file_(std::move(file))
+    {
+        window_->installEventFilter(this);
+    }
+    ~PaintWatch() override { window_->removeEventFilter(this); }
+
+    bool armed = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (armed && watched == window_ && event->type() == QEvent::Paint) {
+            QFile mark(file_);
+            static_cast<void>(mark.open(QIODevice::WriteOnly));
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    QString file_;
+};
 
 }  // namespace
 
@@ -185,6 +212,32 @@ private slots:
             VerifyErrorDialog(outcome);
         else
             QVERIFY(outcome.dialogs.empty());
+    }
+
+    // The opener answers only once the main window has painted again, which
+    // it can do only while the answer is awaited; otherwise the opener is
+    // still busy when the wait ends and the click counts as a success.
+    void windowsPaintWhileTheOpenerAnswers()
+    {
+        const QString painted = openerDir_.filePath(QStringLiteral("painted"));
+        InstallOpener(QStringLiteral("i=0; while [ ! -e '%1' ] && [ $i -lt 150 ]; do sleep 0.05; i=$((i+1)); done; "
+                                     "exit 3")
+                          .arg(painted));
+        PaintWatch watch(Form1->Handle(), painted);
+        QTimer poll;  // once the opener runs (it has written its arguments), ask for a paint
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!watch.armed && QFile::exists(ArgumentsFile())) {
+                watch.armed = true;
+                Form1->Handle()->update();
+            }
+        });
+        poll.start(20);
+
+        const ClickOutcome outcome = ClickLink(QStringLiteral("web"));
+
+        QVERIFY(QFile::exists(painted));
+        VerifyErrorDialog(outcome);
+        QVERIFY(outcome.stayedOpen);
     }
 
 private:

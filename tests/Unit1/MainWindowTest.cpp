@@ -7,8 +7,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -65,6 +68,17 @@ keskor::platform::HelpWindow *HelpWindowOf()
 
 const char *const kAllFields[] = {"txtSideA", "txtSideB", "txtSideC", "txtAngleA",
                                   "txtAngleB", "txtAngleC", "txtAnswer", "txtHeight"};
+
+// Dark pixels drawn in the column of the field's caret.
+int DarkPixelsInCaretColumn(QLineEdit *edit)
+{
+    const QImage image = edit->grab().toImage();
+    const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    int dark = 0;
+    for (int y = std::max(caret.top(), 0); y <= std::min(caret.bottom(), image.height() - 1); ++y)
+        dark += qGray(image.pixel(caret.center().x(), y)) < 64 ? 1 : 0;
+    return dark;
+}
 
 }  // namespace
 
@@ -429,6 +443,24 @@ private slots:
         QVERIFY(help->Text().find("Keskor") != std::string::npos);
     }
 
+    void helpWindowTitle_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("the help file") << "KESKOR.HLP";
+        QTest::newRow("no help file") << "NO-SUCH-FILE.HLP";
+    }
+
+    void helpWindowTitle()
+    {
+        QFETCH(QString, file);
+        vcl::Application->SetHelpFile(file.toStdString());
+        QTest::keyClick(FocusTarget(), Qt::Key_F1);
+        vcl::Application->SetHelpFile("KESKOR.HLP");
+        keskor::platform::HelpWindow *help = HelpWindowOf();
+        QVERIFY(help);
+        QCOMPARE(help->windowTitle(), QStringLiteral("Keskor Help"));
+    }
+
     void mainWindowIdleUnderModalDialog()
     {
         QString log;
@@ -500,6 +532,120 @@ private slots:
             QCOMPARE(QString::fromStdString(EditNamed(kAllFields[i])->Text()), output[i]);
         QCOMPARE(Form1->lblRightTriangle->Visible(), notice);
         QCOMPARE(Form1->RadioGroup1->ItemIndex(), baseAfter);
+    }
+
+    // A written field shows its text from the first character, caret at the
+    // start, whatever was shown or typed there before.
+    void longResultsShowFromTheirStart_data()
+    {
+        QTest::addColumn<QStringList>("input");   // side A, B, C
+        QTest::addColumn<QStringList>("fields");  // the long results
+        QTest::newRow("SSS 1e8 1e8 1e8") << QStringList{"1e8", "1e8", "1e8"} << QStringList{"txtAnswer"};
+        QTest::newRow("SSS 1 1 1.99999999")
+            << QStringList{"1", "1", "1.99999999"} << QStringList{"txtAngleA", "txtAngleB", "txtAnswer"};
+    }
+
+    void longResultsShowFromTheirStart()
+    {
+        QFETCH(QStringList, input);
+        QFETCH(QStringList, fields);
+        Form1->RadioGroup2->SetItemIndex(0);
+        for (int i = 0; i < 3; ++i)
+            EditNamed(kAllFields[i])->SetText(input[i].toStdString());
+        QLineEdit *first = EditNamed(fields.front())->LineEdit();
+        first->setText(QString(40, QLatin1Char('7')));  // scrolled to its end
+        first->grab();
+        Form1->cmdCalculate->Click();
+        for (const QString &name : fields) {
+            QLineEdit *edit = EditNamed(name)->LineEdit();
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->contentsRect().width(),
+                     qPrintable(name + " holds a short text: " + edit->text()));
+            QCOMPARE(edit->cursorPosition(), 0);
+            edit->grab();  // lays the text out as painted
+            QVERIFY2(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() < edit->contentsRect().left() + 6,
+                     qPrintable(name + " is scrolled"));
+        }
+    }
+
+    // The classic look's details, read from the pixels drawn.
+    void defaultFrameFollowsTheFocus_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("framed");
+        QTest::newRow("in an edit field") << "txtSideA" << "cmdCalculate";
+        QTest::newRow("in a read-only field") << "txtHeight" << "cmdCalculate";
+        QTest::newRow("on a radio group") << "RadioGroup2" << "cmdCalculate";
+        QTest::newRow("on Calculate") << "cmdCalculate" << "cmdCalculate";
+        QTest::newRow("on Clear") << "cmdClear" << "cmdClear";
+        QTest::newRow("on Exit") << "cmdExit" << "cmdExit";
+    }
+
+    void defaultFrameFollowsTheFocus()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, framed);
+        ControlNamed(focus)->SetFocus();
+        for (const char *name : {"cmdCalculate", "cmdClear", "cmdExit"}) {
+            const QImage image = ControlNamed(name)->Widget()->grab().toImage();
+            // The middle of the top edge: black on the framed button only.
+            const bool black = qGray(image.pixel(image.width() / 2, 0)) < 64;
+            QVERIFY2(black == (framed == QLatin1String(name)), name);
+        }
+    }
+
+    void readOnlyFieldShowsItsCaret()
+    {
+        QLineEdit *edit = EditNamed("txtAnswer")->LineEdit();
+        QCOMPARE(DarkPixelsInCaretColumn(edit), 0);
+        Form1->txtAngleC->SetFocus();
+        // Tab from angle c: the radio groups and buttons, then the area.
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(FocusTarget(), Qt::Key_Tab);
+        QCOMPARE(FocusedName(), QStringLiteral("txtAnswer"));
+        QVERIFY(DarkPixelsInCaretColumn(edit) > 0);
+    }
+
+    void acceleratorUnderlineIsOnePixel_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Side A") << "lblSideA";
+        QTest::newRow("Side B, bold") << "lblSideB";
+    }
+
+    void acceleratorUnderlineIsOnePixel()
+    {
+        QFETCH(QString, label);
+        QWidget *widget = ControlNamed(label)->Widget();
+        const QImage image = widget->grab().toImage();
+        const int baseline = widget->contentsRect().top() + widget->fontMetrics().ascent();
+        int rows = 0;
+        for (int y = baseline; y < image.height(); ++y) {
+            int run = 0, longest = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                run = qGray(image.pixel(x, y)) < 64 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            rows += longest >= 4 ? 1 : 0;
+        }
+        QCOMPARE(rows, 1);
+    }
+
+    void radioIndicatorsAreCrisp()
+    {
+        QRadioButton *button = Form1->RadioGroup2->ItemButton(0);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+        const QImage image = button->grab().toImage();
+        const QPalette &palette = button->palette();
+        const QList<QRgb> classic = {palette.dark().color().rgb(),   palette.shadow().color().rgb(),
+                                     palette.light().color().rgb(),  palette.midlight().color().rgb(),
+                                     palette.base().color().rgb(),   palette.button().color().rgb(),
+                                     palette.window().color().rgb(), palette.text().color().rgb()};
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+            for (int x = indicator.left(); x <= indicator.right(); ++x)
+                QVERIFY2(classic.contains(image.pixel(x, y)), qPrintable(QStringLiteral("blended at %1,%2").arg(x).arg(y)));
+        }
     }
 
     void calculateRejections_data()

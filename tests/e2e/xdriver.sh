@@ -151,3 +151,20 @@ window_geometry() {  # window; sets WIN_X WIN_Y WIN_W WIN_H
   eval "$(xdotool getwindowgeometry --shell "$1" |
           sed -n 's/^X=/WIN_X=/p; s/^Y=/WIN_Y=/p; s/^WIDTH=/WIN_W=/p; s/^HEIGHT=/WIN_H=/p')"
 }
+
+# The frame a window manager put around a window: _NET_FRAME_EXTENTS, set
+# once the window is framed.
+has_frame() {  # window
+  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= [0-9]'
+}
+
+# The window's outer rectangle on the screen, frame included.
+frame_geometry() {  # window; sets FRAME_X FRAME_Y FRAME_W FRAME_H
+  local left right top bottom x y w h
+  IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
+  read -r x y w h < <(xwininfo -id "$1" |
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF}
+         END {print x, y, w, h}')
+  FRAME_X=$((x - ${left:-0})) FRAME_Y=$((y - ${top:-0}))
+  FRAME_W=$((w + ${left:-0} + ${right:-0})) FRAME_H=$((h + ${top:-0} + ${bottom:-0}))
+}

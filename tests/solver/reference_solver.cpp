@@ -83,12 +83,12 @@ struct Run {
         const double a = Num(Field::SideA), b = Num(Field::SideB);
         const LD degA = Text(Field::AngleA);
         const double angA = static_cast<double>(degA * kToRadians);
-        if (degA >= 90 && a <= b) return Outcome{Outcome::Kind::Notice, Field::SideA, "That is not a real triangle!", 80};
         const double sinB = static_cast<double>((Fsin(angA) * b) / a);
         if (sinB > 1) {
             return Outcome{Outcome::Kind::Notice, Field::SideA,
                            "I cannot solve this triangle! --> Sin(b)=" + numeric::NumberToText(sinB, f), 80};
         }
+        if (degA > 90 && a <= b) return Outcome{Outcome::Kind::Notice, Field::SideA, "That is not a real triangle!", 80};
         const double angB = sinB == 1 ? static_cast<double>(90 * kToRadians) : static_cast<double>(Asin(sinB));
         const double angC = static_cast<double>(kPi - (static_cast<LD>(angA) + angB));
         const double c = static_cast<double>((Fsin(angC) * a) / Fsin(angA));

@@ -140,6 +140,7 @@ std::vector<SolveCase> ThreeSidesCases() {
 
 std::vector<SolveCase> TwoSidesAngleCases() {
     const auto b6725 = Before({{F::SideA, "6"}, {F::SideB, "7"}, {F::AngleA, "25"}});
+    const auto bRightEqual = Before({{F::SideA, "2"}, {F::SideB, "2"}, {F::AngleA, "90"}});
     return {
         Solved("5_4_90", 1, Before({{F::SideA, "5"}, {F::SideB, "4"}, {F::AngleA, "90"}}),
                {{F::SideC, "3"}, {F::AngleB, "53.130102354156"}, {F::AngleC, "36.869897645844"}, {F::Area, "6"},
@@ -164,17 +165,27 @@ std::vector<SolveCase> TwoSidesAngleCases() {
                   ErrorOutcome(kZeroDivide)),
         Unchanged("angle_overflows", 1, Before({{F::SideA, "1"}, {F::SideB, "1"}, {F::AngleA, "1e400"}}),
                   ErrorOutcome(kOverflow)),
-        // An angle a of 90 degrees or more facing a side no longer than side B.
+        // An obtuse angle a facing a side no longer than side B, once the
+        // sine of angle b has passed its own test.
         Unchanged("obtuse_short_side", 1, Before({{F::SideA, "1"}, {F::SideB, "1.9"}, {F::AngleA, "150"}}),
                   NoticeOutcome(kNotReal, 80)),
-        Unchanged("right_equal_sides", 1, Before({{F::SideA, "2"}, {F::SideB, "2"}, {F::AngleA, "90"}}),
-                  NoticeOutcome(kNotReal, 80)),
-        Unchanged("right_short_side", 1, Before({{F::SideA, "1"}, {F::SideB, "2"}, {F::AngleA, "90"}}),
-                  NoticeOutcome(kNotReal, 80)),
-        Unchanged("obtuse_zero_sides", 1, Before({{F::SideA, "0"}, {F::SideB, "1"}, {F::AngleA, "100"}}),
-                  NoticeOutcome(kNotReal, 80)),
+        Unchanged("just_obtuse_equal_sides", 1,
+                  Before({{F::SideA, "1"}, {F::SideB, "1"}, {F::AngleA, "90.0000001"}}), NoticeOutcome(kNotReal, 80)),
         Unchanged("obtuse_negative_side", 1, Before({{F::SideA, "-1"}, {F::SideB, "1"}, {F::AngleA, "120"}}),
                   NoticeOutcome(kNotReal, 80)),
+        // The steps before that test still answer first.
+        Unchanged("obtuse_sine_above_one", 1, Before({{F::SideA, "1"}, {F::SideB, "2"}, {F::AngleA, "120"}}),
+                  NoticeOutcome("I cannot solve this triangle! --> Sin(b)=1.73205080756888", 80)),
+        Unchanged("right_short_side", 1, Before({{F::SideA, "1"}, {F::SideB, "2"}, {F::AngleA, "90"}}),
+                  NoticeOutcome("I cannot solve this triangle! --> Sin(b)=2", 80)),
+        Unchanged("obtuse_zero_side_A", 1, Before({{F::SideA, "0"}, {F::SideB, "1"}, {F::AngleA, "100"}}),
+                  ErrorOutcome(kZeroDivide)),
+        // A right angle a between equal sides: angle b is 90 too, the three
+        // results are written and the finishing computation rejects them.
+        SolveCase{"right_equal_sides", 1, bRightEqual, NoticeOutcome(kNotReal, 80),
+                  After(bRightEqual,
+                        {{F::SideC, "2.45029690981724E-16"}, {F::AngleB, "90"}, {F::AngleC, "7.01958357432378E-15"}},
+                        0, false)},
         Unchanged("empty_all", 1, Before({}), FocusOutcome(F::SideA)),
         Unchanged("empty_B", 1, Before({{F::SideA, "1"}, {F::AngleA, "30"}}), FocusOutcome(F::SideB)),
         Unchanged("empty_angle", 1, Before({{F::SideA, "1"}, {F::SideB, "2"}}), FocusOutcome(F::AngleA)),

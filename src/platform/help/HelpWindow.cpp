@@ -43,6 +43,7 @@ HelpWindow::HelpWindow(QWidget *owner)
     layout->addWidget(topics_, 1);
     layout->addWidget(text_, 3);
     text_->setOpenLinks(false);
+    setWindowTitle(QString::fromStdString(fallbackTitle_));
     resize(560, 380);
     QObject::connect(topics_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && static_cast<std::size_t>(row) < document_.topics.size())
@@ -50,10 +51,18 @@ HelpWindow::HelpWindow(QWidget *owner)
     });
 }
 
+void HelpWindow::SetFallbackTitle(const std::string &title)
+{
+    fallbackTitle_ = title;
+    if (document_.title.empty())
+        setWindowTitle(QString::fromStdString(fallbackTitle_));
+}
+
 bool HelpWindow::Load(const std::string &path)
 {
     path_ = path;
     document_ = {};
+    setWindowTitle(QString::fromStdString(fallbackTitle_));
     current_.reset();
     {
         const QSignalBlocker blocker(topics_);
@@ -71,7 +80,8 @@ bool HelpWindow::Load(const std::string &path)
         return false;
     }
     document_ = std::move(std::get<help::Document>(result));
-    setWindowTitle(QString::fromStdString(document_.title.empty() ? std::string("Help") : document_.title));
+    if (!document_.title.empty())
+        setWindowTitle(QString::fromStdString(document_.title));
     const QSignalBlocker blocker(topics_);
     for (const help::Topic &topic : document_.topics)
         topics_->addItem(QString::fromUtf8(topic.title.data(), static_cast<qsizetype>(topic.title.size())));

@@ -22,6 +22,9 @@ public:
     // A separate window that belongs to (and closes with) the owner.
     explicit HelpWindow(QWidget *owner);
 
+    // The title shown while no help file with a title of its own is loaded.
+    void SetFallbackTitle(const std::string &title);
+
     // Reads the file; false, with the reason shown, when it cannot be used.
     bool Load(const std::string &path);
     // Shows the topic; false, with a message shown, when there is none.
@@ -41,6 +44,7 @@ private:
     QListWidget *topics_;
     QTextBrowser *text_;
     std::string path_;
+    std::string fallbackTitle_ = "Help";
     help::Document document_;
     std::optional<std::uint32_t> current_;
     std::string message_;

@@ -23,7 +23,7 @@ std::string FindHelpFile(const std::string &file, const std::vector<std::string>
 }
 
 bool WinHelp(QWidget *owner, const std::string &file, unsigned command, unsigned long data,
-             const std::vector<std::string> &directories)
+             const std::vector<std::string> &directories, const std::string &windowTitle)
 {
     auto *window = owner ? owner->findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (command == kHelpQuit) {
@@ -37,6 +37,7 @@ bool WinHelp(QWidget *owner, const std::string &file, unsigned command, unsigned
         window = new HelpWindow(owner);  // owned by the owner window (or deleted on close without one)
     if (!owner)
         window->setAttribute(Qt::WA_DeleteOnClose);
+    window->SetFallbackTitle(windowTitle);
     bool shown = false;
     const std::string path = FindHelpFile(file, directories);
     if (path.empty()) {

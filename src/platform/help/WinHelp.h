@@ -17,8 +17,10 @@ inline constexpr unsigned kHelpContents = 3;  // the first topic
 // each of `directories` in turn. The owner's help window (made on first use)
 // shows the topic, or a message when the file or topic cannot be shown.
 // True when the topic is shown (or, for kHelpQuit, the window is closed).
+// The window is titled with the help file's own title, or `windowTitle`
+// when the file gives none or cannot be shown.
 bool WinHelp(QWidget *owner, const std::string &file, unsigned command, unsigned long data,
-             const std::vector<std::string> &directories);
+             const std::vector<std::string> &directories, const std::string &windowTitle = "Help");
 
 // The first of `directories` holding `file`; `file` itself when it names a
 // directory; "" when none holds it.

@@ -19,7 +19,7 @@ enum class Answer { Opened, Failed, NotFound, StillRunning };
 // Waits for the opener's exit status at most `timeout`. An opener still
 // running then is left to finish on its own and reaped in the background,
 // so the window never waits for a browser or leaves a zombie behind.
-Answer AwaitOpener(pid_t opener, std::chrono::milliseconds timeout)
+Answer AwaitOpener(pid_t opener, std::chrono::milliseconds timeout, const WaitStep &waitStep)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
@@ -33,11 +33,15 @@ Answer AwaitOpener(pid_t opener, std::chrono::milliseconds timeout)
             std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
             return Answer::StillRunning;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        constexpr std::chrono::milliseconds kPoll(10);
+        if (waitStep)
+            waitStep(kPoll);
+        else
+            std::this_thread::sleep_for(kPoll);
     }
 }
 
-Answer RunOpener(const char *file, std::chrono::milliseconds timeout)
+Answer RunOpener(const char *file, std::chrono::milliseconds timeout, const WaitStep &waitStep)
 {
     char *const argv[] = {const_cast<char *>(kOpener), const_cast<char *>(file), nullptr};
     pid_t opener = 0;
@@ -46,13 +50,14 @@ Answer RunOpener(const char *file, std::chrono::milliseconds timeout)
         return Answer::NotFound;
     if (failure != 0)
         return Answer::Failed;
-    return AwaitOpener(opener, timeout);
+    return AwaitOpener(opener, timeout, waitStep);
 }
 
 }  // namespace
 
 HINSTANCE ShellExecuteA(HWND, const char *verb, const char *file, const char *parameters,
-                        const char *directory, int, std::chrono::milliseconds answerTimeout)
+                        const char *directory, int, std::chrono::milliseconds answerTimeout,
+                        const WaitStep &waitStep)
 {
     if (verb == nullptr || std::strcmp(verb, "open") != 0 || parameters != nullptr || directory != nullptr)
         return SE_ERR_NOASSOC;
@@ -60,7 +65,7 @@ HINSTANCE ShellExecuteA(HWND, const char *verb, const char *file, const char *pa
     if (file == nullptr || file[0] == '\0' || file[0] == '-')
         return SE_ERR_FNF;
 
-    switch (RunOpener(file, answerTimeout)) {
+    switch (RunOpener(file, answerTimeout, waitStep)) {
     case Answer::Opened:
     case Answer::StillRunning:
         return kShellExecuteOk;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace keskor::platform {
 
@@ -19,12 +20,18 @@ inline constexpr HINSTANCE SE_ERR_ACCESSDENIED = 5;
 inline constexpr HINSTANCE SE_ERR_NOASSOC = 31;   // the opener found nothing to handle it
 inline constexpr HINSTANCE kShellExecuteOk = 42;  // any value above 32 means success
 
+// Passes (at most) the given time while the opener's answer is awaited; a
+// window program handles its events there, so its windows keep painting.
+using WaitStep = std::function<void(std::chrono::milliseconds)>;
+
 // Only the verb "open" is known; parameters and directory must be null.
-// Waits for the opener's own answer at most `answerTimeout`; an opener that
-// is still busy then (it may be running the browser itself) counts as having
-// taken the link on. Never runs a shell: the link is one argument.
+// Waits for the opener's own answer at most `answerTimeout`, in steps of
+// `waitStep` (plain sleeps without one); an opener that is still busy then
+// (it may be running the browser itself) counts as having taken the link on.
+// Never runs a shell: the link is one argument.
 HINSTANCE ShellExecuteA(HWND window, const char *verb, const char *file, const char *parameters,
                         const char *directory, int showCommand,
-                        std::chrono::milliseconds answerTimeout = std::chrono::seconds(5));
+                        std::chrono::milliseconds answerTimeout = std::chrono::seconds(5),
+                        const WaitStep &waitStep = {});
 
 }  // namespace keskor::platform

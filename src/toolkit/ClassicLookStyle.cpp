@@ -1,0 +1,149 @@
+#include "ClassicLookStyle.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+namespace vcl {
+
+namespace {
+
+// The classic radio indicator, 12 by 12: outer ring dark above and white
+// below, inner ring black above and light below, white inside.
+constexpr const char *kRadioRings[12] = {
+    "....oooo....",
+    "..ooiiiioo..",
+    ".oii    iiO.",
+    ".oi      IO.",
+    "oi        IO",
+    "oi        IO",
+    "oi        IO",
+    "oi        IO",
+    ".oI      IO.",
+    ".OII    IIO.",
+    "..OOIIIIOO..",
+    "....OOOO....",
+};
+constexpr const char *kRadioDot[4] = {
+    " XX ",
+    "XXXX",
+    "XXXX",
+    " XX ",
+};
+
+void DrawRadio(QPainter &painter, const QStyleOption &option)
+{
+    const QPalette &palette = option.palette;
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const QColor inside = enabled && !(option.state & QStyle::State_Sunken) ? palette.base().color()
+                                                                            : palette.button().color();
+    const QPoint origin(option.rect.x(), option.rect.y() + (option.rect.height() - 12) / 2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int y = 0; y < 12; ++y) {
+        const char *row = kRadioRings[y];
+        for (int x = 0; x < 12; ++x) {
+            QColor colour;
+            switch (row[x]) {
+            case 'o': colour = palette.dark().color(); break;
+            case 'i': colour = palette.shadow().color(); break;
+            case 'O': colour = palette.light().color(); break;
+            case 'I': colour = palette.midlight().color(); break;
+            case ' ': colour = inside; break;
+            default: continue;
+            }
+            painter.fillRect(QRect(origin + QPoint(x, y), QSize(1, 1)), colour);
+        }
+    }
+    if (option.state & QStyle::State_On) {
+        const QColor dot = enabled ? palette.text().color() : palette.dark().color();
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                if (kRadioDot[y][x] == 'X')
+                    painter.fillRect(QRect(origin + QPoint(4 + x, 4 + y), QSize(1, 1)), dot);
+            }
+        }
+    }
+    painter.restore();
+}
+
+// The caption without its accelerator marks, and the place of the
+// accelerator letter in it (-1 for none). "&&" stands for one "&".
+QString WithoutMarks(const QString &text, qsizetype &accelerator)
+{
+    QString shown;
+    accelerator = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != QLatin1Char('&') && accelerator < 0)
+                accelerator = shown.size();
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+}  // namespace
+
+ClassicLookStyle::ClassicLookStyle(QStyle *base) : QProxyStyle(base) {}
+
+void ClassicLookStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const
+{
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (element == CE_PushButtonBevel && button && (button->features & QStyleOptionButton::DefaultButton)) {
+        // The default button: a black frame, the usual button inside it.
+        painter->save();
+        painter->setPen(button->palette.shadow().color());
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(button->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+        QStyleOptionButton inner = *button;
+        inner.rect = button->rect.adjusted(1, 1, -1, -1);
+        inner.features &= ~QStyleOptionButton::DefaultButton;
+        QProxyStyle::drawControl(element, &inner, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ClassicLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const
+{
+    if (element == PE_IndicatorRadioButton) {
+        DrawRadio(*painter, *option);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ClassicLookStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+                                    bool enabled, const QString &text, QPalette::ColorRole textRole) const
+{
+    qsizetype accelerator = -1;
+    const QString shown = WithoutMarks(text, accelerator);
+    const bool underline = (flags & Qt::TextShowMnemonic) && accelerator >= 0 && !shown.contains(QLatin1Char('\n')) &&
+                           !(flags & Qt::TextWordWrap);
+    if (!underline) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    // The text without its mark, then the accelerator's underline, one
+    // pixel thick, just below the baseline.
+    const int plainFlags = (flags & ~Qt::TextShowMnemonic) | Qt::TextHideMnemonic;
+    QString escaped = shown;
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QProxyStyle::drawItemText(painter, rect, plainFlags, palette, enabled, escaped, textRole);
+
+    const QFontMetrics metrics = painter->fontMetrics();
+    const QRect textRect = metrics.boundingRect(rect, plainFlags, escaped);
+    const int left = textRect.left() + metrics.horizontalAdvance(shown.left(accelerator));
+    const int width = metrics.horizontalAdvance(shown.at(accelerator));
+    const int baseline = textRect.top() + metrics.ascent();
+    QColor colour = textRole == QPalette::NoRole ? painter->pen().color() : palette.color(textRole);
+    if (!enabled)
+        colour = palette.color(QPalette::Disabled, textRole == QPalette::NoRole ? QPalette::WindowText : textRole);
+    painter->fillRect(QRect(left, baseline + 1, width, 1), colour);
+}
+
+}  // namespace vcl
