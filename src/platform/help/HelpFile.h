@@ -28,6 +28,7 @@ namespace keskor::platform::help {
 inline constexpr std::size_t kMaxFileSize = 1 << 20;
 inline constexpr std::size_t kMaxTopics = 4096;
 inline constexpr std::string_view kMagic = "KESKOR HELP 1";
+inline constexpr std::string_view kTooLargeMessage = "The file is larger than 1 MiB.";
 
 struct Block {
     enum class Kind { Paragraph, Bullet };

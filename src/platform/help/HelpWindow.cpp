@@ -1,11 +1,10 @@
 #include "HelpWindow.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QTextBrowser>
+
+#include "HelpFileReader.h"
 
 namespace keskor::platform {
 
@@ -14,22 +13,6 @@ namespace {
 QString Escaped(const std::string &text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
-}
-
-// Reads at most one byte past the limit, so an oversized file is refused
-// without reading all of it.
-std::optional<std::string> ReadLimited(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string content;
-    char buffer[4096];
-    while (content.size() <= help::kMaxFileSize && in.read(buffer, sizeof buffer), in.gcount() > 0)
-        content.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        return std::nullopt;
-    return content;
 }
 
 }  // namespace
@@ -59,12 +42,7 @@ bool HelpWindow::Load(const std::string &path)
         const QSignalBlocker blocker(topics_);
         topics_->clear();
     }
-    const std::optional<std::string> content = ReadLimited(path);
-    if (!content) {
-        ShowMessage("The help file " + path + " cannot be read.");
-        return false;
-    }
-    help::ParseResult result = help::Parse(*content);
+    help::ParseResult result = help::ReadHelpFile(path);
     if (const auto *error = std::get_if<help::ParseError>(&result)) {
         std::string where = error->line ? ", line " + std::to_string(error->line) : std::string();
         ShowMessage("The help file " + path + " cannot be shown (" + error->message + where + ").");
