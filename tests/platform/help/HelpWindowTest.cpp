@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"BrokenTopic", "KESKOR HELP 1\n@1 A\n@1 B\n", 1, "line 3"},
                       // One byte over the limit once looped for ever, eating memory.
                       FailureCase{"OverTheLimit", "KESKOR HELP 1\n@1 A\n" + std::string(kMaxFileSize - 18, 'x'), 1,
-                                  "larger than 1 MiB"}),
+                                  "larger than 128 KiB"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HelpEngine, RefusesWhatIsNotAFile)
