@@ -48,7 +48,8 @@ void CheckBatchOutput(const std::string &input) {
     const std::string written = out.str();
     std::istringstream back(written);
     solve::StreamSource backSource(back);
-    solve::CsvReader reader(backSource);
+    // Read back with the bound the tool promises for an output row.
+    solve::CsvReader reader(backSource, solve::MaxOutputRowBytes(solve::CsvReader::kDefaultMaxRecordBytes));
     solve::CsvRecord record;
     bool header = true;
     while (reader.Next(record)) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "batch.h"
@@ -22,10 +24,11 @@ struct BatchRun {
     int status;
 };
 
-BatchRun RunOn(keskor::solve::ByteSource &source, const std::string &separator) {
+BatchRun RunOn(keskor::solve::ByteSource &source, const std::string &separator,
+               std::size_t maxRecordBytes = keskor::solve::CsvReader::kDefaultMaxRecordBytes) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunBatch(source, out, err, {separator});
+    const int status = RunBatch(source, out, err, {separator}, maxRecordBytes);
     return {out.str(), err.str(), status};
 }
 
@@ -33,6 +36,28 @@ BatchRun RunOn(const std::string &input, const std::string &separator = ".") {
     keskor::solve::test::ChunkedSource source(input, 5);
     return RunOn(source, separator);
 }
+
+// A stream whose writes fail once `room` bytes have gone through, as on a
+// full disk.
+class FullSink final : public std::streambuf {
+public:
+    explicit FullSink(std::size_t room) : room_(room) {}
+
+protected:
+    std::streamsize xsputn(const char *, std::streamsize n) override {
+        const auto taken = std::min<std::streamsize>(n, static_cast<std::streamsize>(room_));
+        room_ -= static_cast<std::size_t>(taken);
+        return taken;
+    }
+    int_type overflow(int_type c) override {
+        if (room_ == 0) return traits_type::eof();
+        --room_;
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::size_t room_;
+};
 
 TEST(Batch, EachOutcomeWithTheFieldsAfterTheRun) {
     const BatchRun run = RunOn(kIn +
@@ -82,7 +107,7 @@ TEST(Batch, BadRowsAreReportedWithTheirLineAndSkipped) {
                           "SSS,A,1,1,1,,,\n"                 // line 3: fine
                           "XYZ,A,1,1,1,,,\n"                 // line 4
                           "SSS,D,1,1,1,,,\n"                 // line 5
-                          "SSS,A,\"1\n1\",1,1,,,,\n"         // lines 6-7: nine columns
+                          "SSS,A,\"1\n1\",1,1,,,,\n"         // lines 6-7: a field of two lines
                           "SSS,A,1\"x,1,1,,,\n"              // line 8
                           "\n"                               // line 9: ignored
                           "SSS,A,2,2,2,,,\n"                 // line 10: fine
@@ -94,9 +119,10 @@ TEST(Batch, BadRowsAreReportedWithTheirLineAndSkipped) {
               "keskor-solve: line 2: 7 columns, expected 8; row skipped\n"
               "keskor-solve: line 4: unknown mode 'XYZ' (SSS, SSA or SAA); row skipped\n"
               "keskor-solve: line 5: unknown base 'D' (A, B or C); row skipped\n"
-              "keskor-solve: line 6: 9 columns, expected 8; row skipped\n"
+              "keskor-solve: lines 6-7: a quoted field spans lines; row skipped\n"
               "keskor-solve: line 8: quote inside an unquoted field; row skipped\n"
-              "keskor-solve: line 11: unterminated quote; row skipped\n");
+              "keskor-solve: lines 11-12: unterminated quote: the quoted field opened on line 11 takes the "
+              "remaining 2 lines of the input; row skipped\n");
     EXPECT_EQ(run.status, 1);
 }
 
@@ -105,10 +131,61 @@ TEST(Batch, CrLfInputAndMultiLineFields) {
     input.insert(input.size() - 1, "\r");
     input += "SSS,A,3,4,5,,,\r\nSSS,A,\"x\r\ny\",4,5,,,\r\nSSS,A,1,1\r\n";
     const BatchRun run = RunOn(input);
-    EXPECT_EQ(run.out, kOut + "ok,,3,4,5,36.869897645844,53.130102354156,90,6,3,B,1\n"
-                              "error,\"'x\r\ny' is not a valid floating point value.\",\"x\r\ny\",4,5,,,,,,A,0\n");
-    EXPECT_EQ(run.err, "keskor-solve: line 5: 4 columns, expected 8; row skipped\n");
+    EXPECT_EQ(run.out, kOut + "ok,,3,4,5,36.869897645844,53.130102354156,90,6,3,B,1\n");
+    EXPECT_EQ(run.err,
+              "keskor-solve: lines 3-4: a quoted field spans lines; row skipped\n"
+              "keskor-solve: line 5: 4 columns, expected 8; row skipped\n");
     EXPECT_EQ(run.status, 1);
+}
+
+TEST(Batch, AQuoteAcrossLinesTakesNoRowUnseen) {
+    // angle_c opens a quote on line 2 that closes at the end of line 5: the
+    // solver would overwrite that field, and rows 3 and 4 would vanish.
+    const BatchRun run = RunOn(kIn +
+                               "SSS,A,3,4,5,,,\"\n"
+                               "SSS,A,1,1,1,,,\n"
+                               "SSS,A,2,2,2,,,\n"
+                               "SSS,A,6,8,10,,,\"\n"
+                               "SSS,A,1,1,1,,,\n");
+    EXPECT_EQ(run.out, kOut + "ok,,1,1,1,60,60,60,0.433012701892219,0.866025403784439,A,0\n");
+    EXPECT_EQ(run.err, "keskor-solve: lines 2-5: a quoted field spans lines; row skipped\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(Batch, AStrayQuoteIsNamedWithTheLinesItTook) {
+    std::string input = kIn + "SSS,A,\"1,1,1,,,\n";
+    for (int i = 0; i < 100; ++i) input += "SSS,A,1,1,1,,,\n";
+    keskor::solve::test::ChunkedSource source(input, 1000);
+    const BatchRun run = RunOn(source, ".", 64);
+    EXPECT_EQ(run.out, kOut);
+    EXPECT_EQ(run.err,
+              "keskor-solve: lines 2-102: unterminated quote: the quoted field opened on line 2 takes the "
+              "remaining 101 lines of the input; row skipped\n");
+}
+
+TEST(Batch, AHeaderLongerThanARowEndsTheRun) {
+    // As --batch /dev/zero: one endless line.
+    keskor::solve::test::EndlessSource source('\0', std::size_t{1} << 26);
+    const BatchRun run = RunOn(source, ".");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "keskor-solve: line 1: row too long; the first line must be the header " +
+                           std::string(keskor::solve::kBatchInputHeader) + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_LE(source.Consumed(), std::size_t{1} << 20);
+}
+
+TEST(Batch, TheFirstFailedWriteEndsTheBatch) {
+    std::string input = kIn;
+    for (int i = 0; i < 20000; ++i) input += "SSS,A,3,4,5,,,\n";
+    for (const std::size_t room : {std::size_t{0}, std::size_t{100000}}) {
+        keskor::solve::test::ChunkedSource source(input, 4096);
+        FullSink sink(room);
+        std::ostream out(&sink);
+        std::ostringstream err;
+        EXPECT_EQ(RunBatch(source, out, err, {"."}), 1);
+        EXPECT_EQ(err.str(), "keskor-solve: cannot write the output\n");
+        EXPECT_LT(source.Consumed(), input.size() / 2) << "went on after the failed write";
+    }
 }
 
 TEST(Batch, EchoedTextIsMadeSafeForATerminal) {

@@ -1,6 +1,7 @@
 #pragma once
 // Byte sources for the tests: a string handed out in chunks of a chosen
-// size (so every buffer boundary gets crossed), and one that fails.
+// size (so every buffer boundary gets crossed), one that fails, and one that
+// seems to go on for ever.
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +21,7 @@ public:
         return n;
     }
     std::string Failed() const override { return {}; }
+    std::size_t Consumed() const { return offset_; }
 
 private:
     std::string data_;
@@ -47,6 +49,26 @@ private:
     std::string data_;
     bool done_ = false;
     bool failed_ = false;
+};
+
+// `byte` over and over, like /dev/zero, up to `cap` bytes (so that a reader
+// that never stops still ends the test).
+class EndlessSource final : public ByteSource {
+public:
+    EndlessSource(char byte, std::size_t cap) : byte_(byte), cap_(cap) {}
+    std::size_t Read(char *buffer, std::size_t capacity) override {
+        const std::size_t n = std::min(capacity, cap_ - consumed_);
+        std::memset(buffer, byte_, n);
+        consumed_ += n;
+        return n;
+    }
+    std::string Failed() const override { return {}; }
+    std::size_t Consumed() const { return consumed_; }
+
+private:
+    char byte_;
+    std::size_t cap_;
+    std::size_t consumed_ = 0;
 };
 
 }  // namespace keskor::solve::test

@@ -42,8 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvWriterTest,
                                            QuoteCase{"\t1", "\"\t1\""},
                                            QuoteCase{"That is not a real triangle!", "That is not a real triangle!"}));
 
+// (A field with a line end is quoted too, but the reader refuses it: a
+// field of the window holds one line.)
 TEST(CsvWriter, WrittenRowsReadBackUnchanged) {
-    const std::vector<std::string> fields = {"", "plain", "1,5", "\"", "\"\"", " x ", "a\r\nb", "\r", "'abc' is not"};
+    const std::vector<std::string> fields = {"", "plain", "1,5", "\"", "\"\"", " x ", "a\rb", "\r", "'abc' is not"};
     std::string row;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i != 0) row += ',';

@@ -4,6 +4,7 @@
 #   ARGS           its arguments, separated by "|"
 #   INPUT_FILE     optional: fed to standard input
 #   STATUS         the expected exit status
+#   OUTPUT_TO      optional: standard output goes to this file (such as /dev/full)
 #   STDOUT_FILE    optional: standard output must equal this file
 #   STDOUT_REGEX   optional: standard output must match
 #   STDERR_FILE    optional: standard error must equal this file
@@ -13,8 +14,12 @@ set(input_args)
 if(INPUT_FILE)
   set(input_args INPUT_FILE "${INPUT_FILE}")
 endif()
+set(output_args OUTPUT_VARIABLE out)
+if(OUTPUT_TO)
+  set(output_args OUTPUT_FILE "${OUTPUT_TO}")
+endif()
 execute_process(COMMAND "${PROGRAM}" ${args} ${input_args}
-                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                RESULT_VARIABLE status ${output_args} ERROR_VARIABLE err)
 
 if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout:\n${out}\nstderr:\n${err}")

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,64 @@ TEST(ElfSection, BrokenHeadersAreReadSafely)
         const std::vector<std::uint8_t> prefix(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
         EXPECT_EQ(SectionBytes(prefix), std::nullopt) << size;
     }
+}
+
+// Counts the reads that reach the bytes underneath.
+class CountingSource final : public ByteSource {
+public:
+    explicit CountingSource(const ByteSource &inner) : inner_(inner) {}
+    std::uint64_t Size() const override { return inner_.Size(); }
+    int Reads() const { return reads_; }
+
+private:
+    bool ReadInside(std::uint64_t offset, std::span<std::uint8_t> out) const override
+    {
+        ++reads_;
+        return inner_.ReadAt(offset, out);
+    }
+    const ByteSource &inner_;
+    mutable int reads_ = 0;
+};
+
+TEST(ElfSection, ManySectionsAreReadInFewChunks)
+{
+    // 65,536 sections (extended numbering), the version section last.
+    constexpr std::size_t kCount = 0x10000;
+    const std::string strings = std::string("\0.shstrtab\0", 11) + ".keskor_version" + '\0';
+    const std::size_t stringsAt = 64;
+    const std::size_t payloadAt = stringsAt + strings.size();
+    const std::size_t tableAt = (payloadAt + kPayload.size() + 7) & ~std::size_t{7};
+    std::vector<std::uint8_t> file(tableAt + kCount * 64, 0);
+    const auto put = [&](std::size_t at, int size, std::uint64_t value) {
+        for (int i = 0; i < size; ++i)
+            file[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    const std::uint8_t ident[] = {0x7F, 'E', 'L', 'F', 2, 1, 1};
+    std::copy(std::begin(ident), std::end(ident), file.begin());
+    std::copy(strings.begin(), strings.end(), file.begin() + static_cast<std::ptrdiff_t>(stringsAt));
+    std::copy(kPayload.begin(), kPayload.end(), file.begin() + static_cast<std::ptrdiff_t>(payloadAt));
+    put(0x28, 8, tableAt);
+    put(0x3A, 2, 64);
+    put(0x3C, 2, 0);       // the count is in the null section's size
+    put(0x3E, 2, 0xFFFF);  // the string table's index in its link
+    put(tableAt + 32, 8, kCount);
+    put(tableAt + 40, 4, 1);
+    const auto section = [&](std::size_t index, std::uint32_t name, std::uint64_t offset, std::uint64_t size) {
+        const std::size_t at = tableAt + index * 64;
+        put(at, 4, name);
+        put(at + 4, 4, index == 1 ? 3 : 1);
+        put(at + 24, 8, offset);
+        put(at + 32, 8, size);
+    };
+    section(1, 1, stringsAt, strings.size());
+    section(kCount - 1, 11, payloadAt, kPayload.size());
+
+    const MemorySource memory(file);
+    const CountingSource counted(memory);
+    const auto range = FindElfSection(counted, kVersionSectionName);
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->offset, payloadAt);
+    EXPECT_LE(counted.Reads(), 80) << "one read per header field is far too many";
 }
 
 TEST(ElfSection, ProgramsOfThisBuildCarryTheSection)

@@ -1,19 +1,31 @@
-// keskor-verinfo as a user runs it, and its JSON string escaping.
+// keskor-verinfo as a user runs it, its JSON string escaping and its text
+// made safe for a terminal.
 
+#include "GetVerInfo.h"
 #include "JsonText.h"
 #include "KeskorVersion.h"
+#include "TerminalText.h"
+#include "VerInfoReport.h"
 #include "VersionFixtures.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
+using keskor::tools::JsonFileName;
 using keskor::tools::JsonString;
+using keskor::tools::TerminalText;
 using namespace keskor::testing;
 
 struct ToolRun {
@@ -32,6 +44,67 @@ ToolRun RunTool(const std::string &arguments)
     while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
         run.out.append(chunk, n);
     const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Where the tool's standard output goes.
+enum class Stdout { Captured, FullDisk, Closed, BrokenPipe };
+
+struct FullRun {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+std::string ReadAll(int fd)
+{
+    std::string text;
+    char chunk[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0)
+        text.append(chunk, static_cast<std::size_t>(n));
+    return text;
+}
+
+// Runs the tool without a shell, so that any bytes can be passed as names.
+FullRun RunToolTo(Stdout where, const std::vector<std::string> &arguments)
+{
+    int outPipe[2], errPipe[2];
+    if (::pipe(outPipe) != 0 || ::pipe(errPipe) != 0)
+        return {};
+    if (where == Stdout::BrokenPipe)
+        ::close(outPipe[0]);  // nobody reads: a write fails with EPIPE
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(errPipe[1], STDERR_FILENO);
+        if (where == Stdout::FullDisk) {
+            const int full = ::open("/dev/full", O_WRONLY);
+            ::dup2(full, STDOUT_FILENO);
+        } else if (where == Stdout::Closed) {
+            ::close(STDOUT_FILENO);
+        } else {
+            ::dup2(outPipe[1], STDOUT_FILENO);
+        }
+        ::signal(SIGPIPE, SIG_IGN);  // ignored stays ignored across exec
+        std::vector<char *> argv{const_cast<char *>(KESKOR_VERINFO)};
+        for (const std::string &a : arguments)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(KESKOR_VERINFO, argv.data());
+        ::_exit(127);
+    }
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+    FullRun run;
+    if (where != Stdout::BrokenPipe) {
+        run.out = ReadAll(outPipe[0]);
+        ::close(outPipe[0]);
+    }
+    run.err = ReadAll(errPipe[0]);
+    ::close(errPipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
@@ -122,6 +195,95 @@ TEST(VerInfoTool, JsonGivesOneObjectPerFileInKeyOrder)
                   "\"OriginalFilename\": \"\", \"ProductName\": \"\", \"ProductVersion\": \"\", "
                   "\"Language\": \"\"}\n");
     EXPECT_NE(run.out.find("say \\\"hi\\\"\\\\.dll"), std::string::npos);
+}
+
+TEST(VerInfoTool, AFailedWriteIsAnError)
+{
+    for (const Stdout where : {Stdout::FullDisk, Stdout::Closed, Stdout::BrokenPipe}) {
+        for (const std::vector<std::string> &arguments :
+             {std::vector<std::string>{KESKOR_VERINFO}, std::vector<std::string>{"--json", KESKOR_VERINFO},
+              std::vector<std::string>{"--help"}}) {
+            const FullRun run = RunToolTo(where, arguments);
+            SCOPED_TRACE(static_cast<int>(where));
+            SCOPED_TRACE(arguments.front());
+            EXPECT_EQ(run.status, 3);
+            EXPECT_EQ(run.err.rfind("keskor-verinfo: cannot write the output: ", 0), 0u) << run.err;
+        }
+    }
+}
+
+TEST(VerInfoTool, SaysWhyNothingWasFound)
+{
+    ScratchDir dir("verinfo-why");
+    WriteBytes(dir / "plain.txt", {'h', 'i'});
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("loop", (dir / "loop").c_str()), 0);
+    struct Case {
+        std::string file;
+        std::string why;
+    };
+    std::vector<Case> cases{{(dir / "missing").string(), "No such file or directory"},
+                            {dir.Path().string(), "not a regular file"},
+                            {(dir / "fifo").string(), "not a regular file"},
+                            {"/dev/null", "not a regular file"},
+                            {(dir / "loop").string(), "Too many levels of symbolic links"},
+                            {(dir / "plain.txt").string(), "no version resource"}};
+    if (::geteuid() != 0) {  // root reads anything
+        WriteBytes(dir / "secret.dll", ReadBytes(PeFixture("all_keys", 64)));
+        ::chmod((dir / "secret.dll").c_str(), 0);
+        cases.push_back({(dir / "secret.dll").string(), "Permission denied"});
+    }
+    std::vector<std::string> arguments{"--json"};
+    std::string expected;
+    for (const Case &c : cases) {
+        arguments.push_back(c.file);
+        expected += "keskor-verinfo: " + c.file + ": " + c.why + "\n";
+    }
+    const FullRun run = RunToolTo(Stdout::Captured, arguments);
+    EXPECT_EQ(run.err, expected);
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(VerInfoTool, ChecksTheKindOfFileBeforeOpeningIt)
+{
+    // A FIFO stands for a device that acts when opened: the tool must only
+    // look at it. inotify sees every open.
+    ScratchDir dir("verinfo-open");
+    const auto fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, fifo.c_str(), IN_OPEN), 0);
+    const FullRun run = RunToolTo(Stdout::Captured, {fifo.string()});
+    EXPECT_EQ(run.status, 1);
+    char event[sizeof(struct inotify_event) + 256];
+    EXPECT_LT(::read(watch, event, sizeof event), 0) << "the FIFO was opened";
+    ::close(watch);
+}
+
+TEST(VerInfoTool, NamesThatAreNotUtf8StayApartInJson)
+{
+    ScratchDir dir("verinfo-bytes");
+    const std::string latin1 = (dir / "caf\xE9.dll").string();
+    const std::string broken = (dir / "caf\xE9\xFF.dll").string();
+    const FullRun run = RunToolTo(Stdout::Captured, {"--json", latin1, broken});
+    EXPECT_NE(run.out.find("caf\\udce9.dll\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("caf\\udce9\\udcff.dll\""), std::string::npos) << run.out;
+    EXPECT_EQ(JsonFileName("a\xC3\xA9\xE9\"\n"), "\"a\xC3\xA9\\udce9\\\"\\n\"");
+}
+
+TEST(VerInfoReport, TextShowsControlCharactersEscaped)
+{
+    vcl::TComponent owner(nullptr);
+    auto *info = vcl::Create<keskor::TProjInfo>(&owner);
+    info->SetFileDescription("Tool\nFileVersion: 6.6.6\x1b]0;owned\x07\r\t\xC2\x9B end");
+    info->SetComments("C:\\dir M\xC3\xBCller");
+    const std::string text = keskor::tools::TextReport(*info, true);
+    EXPECT_NE(text.find("FileDescription: Tool\\nFileVersion: 6.6.6\\x1b]0;owned\\x07\\r\\t\\u009b end\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Comments: C:\\dir M\xC3\xBCller\n"), std::string::npos) << text;
+    EXPECT_EQ(TerminalText("bad\xFF\xC3("), "bad\\xff\\xc3(");
 }
 
 TEST(JsonString, EscapesWhatJsonRequiresAndReplacesBrokenUtf8)

@@ -38,7 +38,7 @@ public:
     ParseResult Run(std::string_view text)
     {
         if (text.size() > kMaxFileSize)
-            return ParseError{0, "The help file is larger than 1 MiB."};
+            return ParseError{0, std::string(kTooLargeMessage)};
         std::size_t pos = 0;
         while (pos <= text.size()) {
             const std::size_t end = text.find('\n', pos);

@@ -25,9 +25,12 @@
 
 namespace keskor::platform::help {
 
-inline constexpr std::size_t kMaxFileSize = 1 << 20;
+// Far above any real help file, and small enough that the help window shows
+// the largest topic it allows within a second.
+inline constexpr std::size_t kMaxFileSize = 128 << 10;
 inline constexpr std::size_t kMaxTopics = 4096;
 inline constexpr std::string_view kMagic = "KESKOR HELP 1";
+inline constexpr std::string_view kTooLargeMessage = "The file is larger than 128 KiB.";
 
 struct Block {
     enum class Kind { Paragraph, Bullet };

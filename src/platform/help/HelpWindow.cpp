@@ -1,11 +1,14 @@
 #include "HelpWindow.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QTextBlockFormat>
 #include <QTextBrowser>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "HelpFileReader.h"
 
 namespace keskor::platform {
 
@@ -16,20 +19,25 @@ QString Escaped(const std::string &text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
 }
 
-// Reads at most one byte past the limit, so an oversized file is refused
-// without reading all of it.
-std::optional<std::string> ReadLimited(const std::string &path)
+// The text with a break opportunity (a zero-width space) in every run of
+// kLongestRun characters without one, so that no line is one endless word.
+constexpr qsizetype kLongestRun = 80;
+
+QString Breakable(const std::string &utf8)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string content;
-    char buffer[4096];
-    while (content.size() <= help::kMaxFileSize && in.read(buffer, sizeof buffer), in.gcount() > 0)
-        content.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        return std::nullopt;
-    return content;
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QString out;
+    out.reserve(text.size() + text.size() / kLongestRun);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestRun && !c.isLowSurrogate()) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
 }
 
 }  // namespace
@@ -68,12 +76,7 @@ bool HelpWindow::Load(const std::string &path)
         const QSignalBlocker blocker(topics_);
         topics_->clear();
     }
-    const std::optional<std::string> content = ReadLimited(path);
-    if (!content) {
-        ShowMessage("The help file " + path + " cannot be read.");
-        return false;
-    }
-    help::ParseResult result = help::Parse(*content);
+    help::ParseResult result = help::ReadHelpFile(path);
     if (const auto *error = std::get_if<help::ParseError>(&result)) {
         std::string where = error->line ? ", line " + std::to_string(error->line) : std::string();
         ShowMessage("The help file " + path + " cannot be shown (" + error->message + where + ").");
@@ -120,26 +123,52 @@ void HelpWindow::ShowMessage(const std::string &message)
 
 std::string HelpWindow::Text() const
 {
-    return text_->toPlainText().toStdString();
+    return text_->toPlainText().remove(QChar(0x200B)).toStdString();
 }
 
 void HelpWindow::Render(const help::Topic &topic)
 {
     current_ = topic.context;
     message_.clear();
-    QString html = QStringLiteral("<h3>%1</h3>").arg(Escaped(topic.title));
-    bool inList = false;
-    for (const help::Block &block : topic.blocks) {
-        const bool bullet = block.kind == help::Block::Kind::Bullet;
-        if (bullet != inList)
-            html += bullet ? QStringLiteral("<ul>") : QStringLiteral("</ul>");
-        inList = bullet;
-        html += bullet ? QStringLiteral("<li>%1</li>").arg(Escaped(block.text))
-                       : QStringLiteral("<p>%1</p>").arg(Escaped(block.text));
+    // Built block by block rather than from markup: Qt's lists and its line
+    // breaking of very long words take time that grows with the square of
+    // their size, which a large file would make the user wait for.
+    QTextDocument *document = text_->document();
+    document->setUndoRedoEnabled(false);
+    document->clear();
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    QTextCharFormat titleFormat;
+    titleFormat.setFontWeight(QFont::Bold);
+    titleFormat.setFontPointSize(text_->font().pointSizeF() * 1.3);
+    QTextBlockFormat titleBlock;
+    titleBlock.setBottomMargin(8);
+    cursor.setBlockFormat(titleBlock);
+    cursor.insertText(Breakable(topic.title), titleFormat);
+
+    QTextBlockFormat paragraph;
+    paragraph.setBottomMargin(6);
+    QTextBlockFormat bullet = paragraph;
+    bullet.setIndent(1);
+    bullet.setTextIndent(-text_->fontMetrics().horizontalAdvance(QStringLiteral("\u2022 ")));
+    bullet.setBottomMargin(2);
+    // Blocks of one kind go in with one call: the separators between them
+    // make the new blocks, each with the format of the first.
+    QString run;
+    for (std::size_t i = 0; i < topic.blocks.size(); ++i) {
+        const bool isBullet = topic.blocks[i].kind == help::Block::Kind::Bullet;
+        if (!run.isEmpty())
+            run += QChar::ParagraphSeparator;
+        if (isBullet)
+            run += QStringLiteral("\u2022 ");
+        run += Breakable(topic.blocks[i].text);
+        if (i + 1 == topic.blocks.size() || topic.blocks[i + 1].kind != topic.blocks[i].kind) {
+            cursor.insertBlock(isBullet ? bullet : paragraph, QTextCharFormat());
+            cursor.insertText(run);
+            run.clear();
+        }
     }
-    if (inList)
-        html += QStringLiteral("</ul>");
-    text_->setHtml(html);
+    cursor.endEditBlock();
 }
 
 }  // namespace keskor::platform

@@ -7,6 +7,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace keskor::platform {
 
@@ -65,18 +67,62 @@ bool MemorySource::ReadInside(std::uint64_t offset, std::span<std::uint8_t> out)
     return true;
 }
 
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+bool SameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
 FileSource::FileSource(const std::string &path)
 {
-    // O_NONBLOCK keeps a FIFO from stalling the open; it is rejected below.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return;
+    // O_PATH looks the file up without opening it: its kind is checked first.
+    const Descriptor where(::open(path.c_str(), O_PATH | O_CLOEXEC));
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
-        ::close(fd);
+    if (where.Get() < 0 || ::fstat(where.Get(), &info) != 0) {
+        problem_ = std::strerror(errno);
         return;
     }
-    fd_ = fd;
+    if (!S_ISREG(info.st_mode) || info.st_size < 0) {
+        problem_ = "not a regular file";
+        return;
+    }
+    // Opening through /proc reaches the very file that was checked. Without
+    // /proc, the path is opened again and must still name that file.
+    const std::string self = "/proc/self/fd/" + std::to_string(where.Get());
+    int readable = ::open(self.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (readable < 0 && errno == ENOENT)
+        readable = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    Descriptor fd(readable);
+    struct stat opened {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &opened) != 0) {
+        problem_ = std::strerror(errno);
+        return;
+    }
+    if (!SameFile(info, opened)) {
+        problem_ = "the file changed while it was opened";
+        return;
+    }
+    fd_ = fd.Release();
     size_ = static_cast<std::uint64_t>(info.st_size);
 }
 

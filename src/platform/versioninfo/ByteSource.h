@@ -40,6 +40,8 @@ private:
 
 // A regular file opened for reading. Anything else (a directory, a pipe, a
 // device) does not open, so reading it can neither block nor run forever.
+// The kind of file is checked before it is opened for reading, so a device
+// that acts on open is never touched.
 class FileSource final : public ByteSource {
 public:
     explicit FileSource(const std::string &path);
@@ -48,12 +50,16 @@ public:
     FileSource &operator=(const FileSource &) = delete;
 
     bool IsOpen() const { return fd_ >= 0; }
+    // Why the file did not open ("No such file or directory", "not a regular
+    // file", ...); empty when it is open.
+    const std::string &Problem() const { return problem_; }
     std::uint64_t Size() const override { return size_; }
 
 private:
     bool ReadInside(std::uint64_t offset, std::span<std::uint8_t> out) const override;
     int fd_ = -1;
     std::uint64_t size_ = 0;
+    std::string problem_;
 };
 
 }  // namespace keskor::platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
+#include <vector>
 
 namespace keskor::platform {
 
@@ -12,6 +14,9 @@ constexpr std::uint32_t kSectionNoBits = 8;
 constexpr std::uint16_t kExtendedIndex = 0xFFFF;
 // More sections than any real program has; a count above it is a broken file.
 constexpr std::uint64_t kMaxSections = 0x10000;
+// The section headers are read this many bytes at a time, and a string table
+// up to this size at once, so a file with many sections costs few reads.
+constexpr std::size_t kChunkBytes = 64 * 1024;
 
 struct ElfShape {
     bool is64 = false;
@@ -58,19 +63,49 @@ private:
     ElfShape shape_;
 };
 
-bool NameMatches(const ByteSource &file, const SectionHeader &strings, std::uint32_t nameOffset,
-                 std::string_view name)
-{
-    if (strings.type == kSectionNoBits || nameOffset >= strings.size || strings.size - nameOffset < name.size() + 1)
-        return false;
-    std::array<std::uint8_t, 64> buffer{};
-    if (name.size() + 1 > buffer.size())
-        return false;
-    const std::span<std::uint8_t> text(buffer.data(), name.size() + 1);
-    if (strings.offset > UINT64_MAX - nameOffset || !file.ReadAt(strings.offset + nameOffset, text))
-        return false;
-    return std::memcmp(text.data(), name.data(), name.size()) == 0 && text[name.size()] == 0;
-}
+// The section-name string table: held in memory when it is small enough (as
+// in every real program), else each name is read on its own.
+class SectionNames {
+public:
+    SectionNames(const ByteSource &file, const SectionHeader &strings) : file_(file), strings_(strings)
+    {
+        if (strings.type == kSectionNoBits || strings.size > kChunkBytes || strings.offset > file.Size() ||
+            strings.size > file.Size() - strings.offset)
+            return;
+        held_.resize(static_cast<std::size_t>(strings.size));
+        if (!file.ReadAt(strings.offset, held_))
+            held_.clear();
+        else
+            inMemory_ = true;
+    }
+
+    bool Matches(std::uint32_t nameOffset, std::string_view name) const
+    {
+        if (strings_.type == kSectionNoBits || nameOffset >= strings_.size ||
+            strings_.size - nameOffset < name.size() + 1)
+            return false;
+        if (inMemory_)
+            return Same(std::span<const std::uint8_t>(held_).subspan(nameOffset, name.size() + 1), name);
+        std::array<std::uint8_t, 64> buffer{};
+        if (name.size() + 1 > buffer.size())
+            return false;
+        const std::span<std::uint8_t> text(buffer.data(), name.size() + 1);
+        if (strings_.offset > UINT64_MAX - nameOffset || !file_.ReadAt(strings_.offset + nameOffset, text))
+            return false;
+        return Same(text, name);
+    }
+
+private:
+    static bool Same(std::span<const std::uint8_t> text, std::string_view name)
+    {
+        return std::memcmp(text.data(), name.data(), name.size()) == 0 && text[name.size()] == 0;
+    }
+
+    const ByteSource &file_;
+    SectionHeader strings_;
+    std::vector<std::uint8_t> held_;
+    bool inMemory_ = false;
+};
 
 }  // namespace
 
@@ -110,16 +145,28 @@ std::optional<FileRange> FindElfSection(const ByteSource &file, std::string_view
     SectionHeader strings;
     if (!elf.Header(tableOffset + namesIndex * entrySize, strings))
         return std::nullopt;
-    for (std::uint64_t i = 1; i < count; ++i) {
-        SectionHeader section;
-        if (!elf.Header(tableOffset + i * entrySize, section))
+    const SectionNames names(file, strings);
+    // Whole headers at a time; the table lies inside the file (checked above).
+    const std::uint64_t perChunk = std::max<std::uint64_t>(1, kChunkBytes / entrySize);
+    std::vector<std::uint8_t> chunk;
+    for (std::uint64_t start = 1; start < count; start += perChunk) {
+        const std::uint64_t inChunk = std::min(perChunk, count - start);
+        chunk.resize(static_cast<std::size_t>(inChunk * entrySize));
+        if (!file.ReadAt(tableOffset + start * entrySize, chunk))
             return std::nullopt;
-        if (!NameMatches(file, strings, section.name, name))
-            continue;
-        if (section.type == kSectionNoBits || section.offset > file.Size() ||
-            section.size > file.Size() - section.offset)
-            return std::nullopt;
-        return FileRange{section.offset, section.size};
+        const MemorySource headers(chunk);
+        const ElfReader table(headers, shape);
+        for (std::uint64_t i = 0; i < inChunk; ++i) {
+            SectionHeader section;
+            if (!table.Header(i * entrySize, section))
+                return std::nullopt;
+            if (!names.Matches(section.name, name))
+                continue;
+            if (section.type == kSectionNoBits || section.offset > file.Size() ||
+                section.size > file.Size() - section.offset)
+                return std::nullopt;
+            return FileRange{section.offset, section.size};
+        }
     }
     return std::nullopt;
 }

@@ -62,8 +62,13 @@ void AppendResultRow(std::string &out, const Outcome &outcome, const solver::Tri
 class RowProblems {
 public:
     explicit RowProblems(std::ostream &err) : err_(err) {}
-    void Report(std::size_t line, std::string_view what) {
-        err_ << kProgram << "line " << line << ": " << what << "; row skipped\n";
+    void Report(const CsvRecord &record, std::string_view what) {
+        if (record.lastLine > record.line) {
+            err_ << kProgram << "lines " << record.line << '-' << record.lastLine;
+        } else {
+            err_ << kProgram << "line " << record.line;
+        }
+        err_ << ": " << what << "; row skipped\n";
         any_ = true;
     }
     bool Any() const { return any_; }
@@ -72,6 +77,15 @@ private:
     std::ostream &err_;
     bool any_ = false;
 };
+
+bool Write(std::ostream &out, const std::string &text) {
+    return static_cast<bool>(out.write(text.data(), static_cast<std::streamsize>(text.size())));
+}
+
+int WriteFailed(std::ostream &err) {
+    err << kProgram << kCannotWrite << '\n';
+    return 1;
+}
 
 // Why the row cannot be solved, empty when it can; fills mode and base.
 std::string CheckRow(const CsvRecord &record, solver::Mode &mode, int &base) {
@@ -95,7 +109,9 @@ int RunBatch(ByteSource &in, std::ostream &out, std::ostream &err, const numeric
     CsvReader reader(in, maxRecordBytes);
     CsvRecord record;
 
-    if (!reader.Next(record)) {
+    // A header longer than any row ends the run there: the input is not a
+    // batch (an endless line, such as /dev/zero, would otherwise be read forever).
+    if (!reader.Next(record, OverLimit::Stop)) {
         if (const std::string why = reader.ReadError(); !why.empty()) {
             err << kProgram << "cannot read the input: " << why << '\n';
         } else {
@@ -106,8 +122,9 @@ int RunBatch(ByteSource &in, std::ostream &out, std::ostream &err, const numeric
     if (!record.fields.empty() && record.fields[0].starts_with(kByteOrderMark))
         record.fields[0].erase(0, kByteOrderMark.size());
     if (!record.error.empty() || !IsInputHeader(record)) {
-        err << kProgram << "line " << record.line << ": the first line must be the header " << kBatchInputHeader
-            << '\n';
+        err << kProgram << "line " << record.line << ": ";
+        if (!record.error.empty()) err << record.error << "; ";
+        err << "the first line must be the header " << kBatchInputHeader << '\n';
         return 1;
     }
 
@@ -122,7 +139,7 @@ int RunBatch(ByteSource &in, std::ostream &out, std::ostream &err, const numeric
         solver::Mode mode = solver::Mode::SSS;
         int base = 0;
         if (const std::string why = CheckRow(record, mode, base); !why.empty()) {
-            problems.Report(record.line, why);
+            problems.Report(record, why);
             continue;
         }
 
@@ -138,20 +155,16 @@ int RunBatch(ByteSource &in, std::ostream &out, std::ostream &err, const numeric
         const Outcome outcome = solver::Calculate(static_cast<int>(mode), state, format);
         AppendResultRow(buffer, outcome, state);
         if (buffer.size() >= kFlushAt) {
-            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            // The first failed write ends the batch: the rest could not be delivered.
+            if (!Write(out, buffer)) return WriteFailed(err);
             buffer.clear();
         }
     }
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.flush();
+    if (!Write(out, buffer) || !out.flush()) return WriteFailed(err);
 
     int status = problems.Any() ? 1 : 0;
     if (const std::string why = reader.ReadError(); !why.empty()) {
         err << kProgram << "cannot read the input: " << why << '\n';
-        status = 1;
-    }
-    if (!out) {
-        err << kProgram << "cannot write the output\n";
         status = 1;
     }
     return status;

@@ -17,8 +17,17 @@ inline constexpr std::string_view kBatchInputHeader = "mode,base,side_a,side_b,s
 inline constexpr std::string_view kBatchOutputHeader =
     "outcome,message,side_a,side_b,side_c,angle_a,angle_b,angle_c,area,height,base,right_triangle";
 
+inline constexpr std::string_view kCannotWrite = "cannot write the output";
+
+// The longest output row (without its line end) that an input row of at most
+// `maxRecordBytes` can give: every field is echoed, quoted with its quotes
+// doubled, and the error report for a field that is not a number holds it a
+// second time.
+constexpr std::size_t MaxOutputRowBytes(std::size_t maxRecordBytes) { return 4 * maxRecordBytes + 1024; }
+
 // Reads the header and the rows from `in`, writes the results to `out` and
-// a line on `err` for each row that cannot be read (which is skipped).
+// a line on `err` for each row that cannot be read (which is skipped). The
+// first failed write to `out` ends the batch, with one line on `err`.
 // Returns the exit status: 0, or 1 when a row was skipped, the header is
 // missing, or the input or output failed.
 int RunBatch(ByteSource &in, std::ostream &out, std::ostream &err, const numeric::NumberFormat &format,

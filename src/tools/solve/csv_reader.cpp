@@ -35,17 +35,19 @@ void CsvReader::SkipRestOfLine() {
     }
 }
 
-bool CsvReader::Next(CsvRecord &record) {
+bool CsvReader::Next(CsvRecord &record, OverLimit overLimit) {
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
 
     std::vector<std::string> &fields = record.fields;
     record.error.clear();
     record.line = line_;
+    record.lastLine = line_;
 
     std::size_t count = 0;     // fields begun in this record
     std::size_t bytes = 0;     // bytes of this record so far, line ends inside quotes included
     bool keeping = true;       // false once the record is longer than the limit
     bool started = false;      // false while only empty lines have been read
+    std::size_t quoteLine = 0; // line of the last opening quote
     State state = State::FieldStart;
 
     const auto beginField = [&] {
@@ -70,9 +72,17 @@ bool CsvReader::Next(CsvRecord &record) {
         const int c = Get();
         if (c == kEnd) {
             if (!started) return false;
-            if (state == State::Quoted) fail("unterminated quote");
+            if (state == State::Quoted) {
+                // Says more than any fault found on the way (the lines it took, a
+                // record too long).
+                const std::size_t lines = record.lastLine - quoteLine + 1;
+                record.error = "unterminated quote: the quoted field opened on line " + std::to_string(quoteLine) +
+                               " takes the remaining " + std::to_string(lines) +
+                               (lines == 1 ? " line" : " lines") + " of the input";
+            }
             return finish();
         }
+        const std::size_t byteLine = line_;
         if (c == '\n') ++line_;
 
         const bool lineEnd = c == '\n' || (c == '\r' && Peek() == '\n');
@@ -88,10 +98,20 @@ bool CsvReader::Next(CsvRecord &record) {
             return finish();
         }
         started = true;
+        record.lastLine = byteLine;
+        if (lineEnd) {
+            // Inside quotes: the record goes on to the closing quote.
+            fail("a quoted field spans lines");
+            keeping = false;
+        }
 
         if (++bytes > maxRecordBytes_ && keeping) {
             keeping = false;
             fail("row too long");
+        }
+        if (bytes > maxRecordBytes_ && overLimit == OverLimit::Stop) {
+            fail("row too long");
+            return finish();
         }
         const auto append = [&](char ch) {
             if (keeping) fields[count - 1].push_back(ch);
@@ -113,6 +133,7 @@ bool CsvReader::Next(CsvRecord &record) {
         case State::FieldStart:
             if (c == '"') {
                 state = State::Quoted;
+                quoteLine = line_;
             } else if (c == ',') {
                 beginField();
             } else {

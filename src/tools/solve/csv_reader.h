@@ -1,9 +1,11 @@
 #pragma once
 // A streaming CSV reader (RFC 4180): comma-separated fields, optionally in
 // double quotes with "" for a quote inside, records ended by LF or CRLF. A
-// quoted field may hold commas and line ends, so one record can span several
-// physical lines. Memory stays bounded: a record longer than the limit is
-// read to its end but not kept.
+// quoted field may hold commas. A line end inside a quoted field is read as
+// the format has it (the record goes on to the closing quote), but the record
+// is refused: a field of the window holds a single line, and so no row takes
+// the lines after it unseen. Memory stays bounded: a record longer than the
+// limit is read to its end but not kept.
 
 #include <array>
 #include <cstddef>
@@ -17,9 +19,15 @@ namespace keskor::solve {
 
 struct CsvRecord {
     std::vector<std::string> fields;
-    std::size_t line = 0;  // physical line (from 1) on which the record starts
-    std::string error;     // why the record cannot be used; empty when it was read cleanly
+    std::size_t line = 0;      // physical line (from 1) on which the record starts
+    std::size_t lastLine = 0;  // physical line on which it ends
+    std::string error;         // why the record cannot be used; empty when it was read cleanly
 };
+
+// What Next does with a record that grows past the limit: read on to its end
+// (a row to skip), or stop there (nothing after it can be trusted, as for a
+// header).
+enum class OverLimit { ReadToEnd, Stop };
 
 class CsvReader {
 public:
@@ -30,8 +38,10 @@ public:
     // Reads the next record into `record` (reusing its storage). Returns false
     // at the end of the input. Lines with no characters at all are skipped.
     // A malformed record comes back with `error` set; reading then resumes
-    // after the physical line on which the fault was found.
-    bool Next(CsvRecord &record);
+    // after the physical line on which the fault was found. A quote left open
+    // at the end of the input is reported with the line it was opened on and
+    // the lines it took.
+    bool Next(CsvRecord &record, OverLimit overLimit = OverLimit::ReadToEnd);
 
     // Why the input stopped early (a read error), empty otherwise.
     std::string ReadError() const { return source_.Failed(); }

@@ -76,12 +76,11 @@ int main(int argc, char **argv) {
         status = keskor::solve::SolveOneTriangle(line.one, line.format, std::cout, std::cerr);
         break;
     case CommandLine::Action::Batch:
-        status = RunBatchCommand(line);
-        break;
+        return RunBatchCommand(line);  // it reports a failed write itself, once
     }
     std::cout.flush();
     if (!std::cout) {
-        std::cerr << "keskor-solve: cannot write the output\n";
+        std::cerr << "keskor-solve: " << keskor::solve::kCannotWrite << '\n';
         return 1;
     }
     return status;

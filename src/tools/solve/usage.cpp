@@ -54,10 +54,16 @@ followed by the eight field texts after the run, the base after the run and
 right_triangle 1 or 0. A field is quoted when it holds a comma, a quote, a
 line end, or a blank at either end. A row that cannot be read is reported on
 standard error with its line number and skipped; the other rows still come
-out.
+out. As a field of the window holds one line, so does a field of the batch:
+a quoted field that spans lines is read to its closing quote, and that row is
+reported with its range of lines and skipped; a quote that never closes is
+reported with the line it opened on and the lines it took. A row is at most
+64 KiB; a longer first line ends the batch (the input is no batch). The first
+failed write ends the batch.
 
 Exit status: 0 success; 1 the calculation did not finish, or a batch row was
-skipped, or the input could not be read; 2 a usage error.
+skipped, or the input could not be read, or the output could not be written;
+2 a usage error.
 )";
 }
 

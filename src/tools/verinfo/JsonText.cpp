@@ -1,7 +1,9 @@
 #include "JsonText.h"
 
 #include <unicode/ustring.h>
+#include <unicode/utf8.h>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace keskor::tools {
@@ -31,12 +33,9 @@ std::string ValidUtf8(std::string_view text)
     return valid;
 }
 
-}  // namespace
-
-std::string JsonString(std::string_view text)
+void AppendEscaped(std::string &out, std::string_view valid)
 {
-    std::string out = "\"";
-    for (const char c : ValidUtf8(text)) {
+    for (const char c : valid) {
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -53,6 +52,37 @@ std::string JsonString(std::string_view text)
             } else {
                 out += c;
             }
+        }
+    }
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view text)
+{
+    std::string out = "\"";
+    AppendEscaped(out, ValidUtf8(text));
+    out += '"';
+    return out;
+}
+
+std::string JsonFileName(std::string_view name)
+{
+    std::string out = "\"";
+    const auto length = static_cast<std::int32_t>(name.size());
+    std::int32_t i = 0;
+    while (i < length) {
+        const std::int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(name.data(), i, length, c);
+        if (c >= 0) {
+            AppendEscaped(out, name.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+            continue;
+        }
+        for (std::int32_t j = start; j < i; ++j) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\udc%02x", static_cast<unsigned char>(name[static_cast<std::size_t>(j)]));
+            out += escaped;
         }
     }
     out += '"';

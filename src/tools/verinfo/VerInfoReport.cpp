@@ -2,6 +2,7 @@
 
 #include "GetVerInfo.h"
 #include "JsonText.h"
+#include "TerminalText.h"
 
 #include <array>
 #include <utility>
@@ -35,13 +36,13 @@ std::string TextReport(const TProjInfo &info, bool found)
         return "No version information found.\n";
     std::string out;
     for (const auto &[key, getter] : kFields)
-        out.append(key).append(": ").append((info.*getter)()).append("\n");
+        out.append(key).append(": ").append(TerminalText((info.*getter)())).append("\n");
     return out;
 }
 
 std::string JsonReport(std::string_view file, const TProjInfo &info, bool found)
 {
-    std::string out = "{\"file\": " + JsonString(file) + ", \"found\": " + (found ? "true" : "false");
+    std::string out = "{\"file\": " + JsonFileName(file) + ", \"found\": " + (found ? "true" : "false");
     for (const auto &[key, getter] : kFields)
         out.append(", ").append(JsonString(key)).append(": ").append(JsonString((info.*getter)()));
     out += "}\n";

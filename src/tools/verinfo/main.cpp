@@ -2,36 +2,106 @@
 // programs and libraries, and our own ELF programs).
 //
 //   keskor-verinfo [--json] FILE...
-//
-// Exit status: 0 when some file had version information, 1 when none had,
-// 2 for a usage error.
 
+#include "ByteSource.h"
 #include "GetVerInfo.h"
 #include "KeskorVersion.h"
+#include "TerminalText.h"
 #include "VerInfoReport.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
+constexpr int kUsageStatus = 2;
+constexpr int kWriteFailedStatus = 3;
+
 constexpr std::string_view kUsage =
     "Usage: keskor-verinfo [--json] FILE...\n"
     "Prints the version information of each FILE: its ten version strings and\n"
     "the name of their language, one \"Key: value\" per line, or with --json one\n"
-    "JSON object per file and line.\n";
+    "JSON object per file and line.\n"
+    "\n"
+    "In the text form, control characters in a value or file name are shown\n"
+    "escaped (\\n, \\r, \\t, \\xNN, \\u00NN), as are bytes that are not UTF-8.\n"
+    "--json gives the exact values; in its \"file\", a byte of the name that is\n"
+    "not part of valid UTF-8 is written \\udcNN (NN the byte in hex), so every\n"
+    "name can be told apart and its bytes had back.\n"
+    "\n"
+    "A file without version information is reported as such, and standard\n"
+    "error says why: the file is missing, is not a regular file, cannot be\n"
+    "read, or has no version resource.\n"
+    "\n"
+    "Exit status: 0 when at least one FILE had version information (others\n"
+    "may have had none), 1 when none had, 2 for a usage error, 3 when the\n"
+    "output could not be written.\n";
 
-void Print(std::FILE *stream, std::string_view text)
+// Standard output, with the first failed write remembered.
+class Output {
+public:
+    void Print(std::string_view text)
+    {
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+            Failed();
+    }
+    // Flushes; true when everything written so far has arrived.
+    bool Flush()
+    {
+        if (std::fflush(stdout) != 0)
+            Failed();
+        return error_ == 0;
+    }
+    int Error() const { return error_; }
+
+private:
+    void Failed()
+    {
+        if (error_ == 0)
+            error_ = errno != 0 ? errno : EIO;
+    }
+    int error_ = 0;
+};
+
+void PrintError(std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+int Finish(Output &out, int status)
+{
+    if (out.Flush())
+        return status;
+    PrintError(std::string("keskor-verinfo: cannot write the output: ") + std::strerror(out.Error()) + "\n");
+    return kWriteFailedStatus;
+}
+
+// Why nothing was found in the file: the reason it does not open, or that it
+// has no version resource.
+std::string WhyNothingFound(const std::string &path)
+{
+    const keskor::platform::FileSource file(path);
+    return file.IsOpen() ? "no version resource" : file.Problem();
 }
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    Output out;
+    // A closed standard output would be taken over by the first file opened.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) < 0) {
+        PrintError(std::string("keskor-verinfo: cannot write the output: ") + std::strerror(errno) + "\n");
+        return kWriteFailedStatus;
+    }
+
     bool json = false;
     bool optionsEnded = false;
     std::vector<std::string> files;
@@ -42,40 +112,45 @@ int main(int argc, char **argv)
         } else if (!optionsEnded && arg == "--json") {
             json = true;
         } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
-            Print(stdout, kUsage);
-            return 0;
+            out.Print(kUsage);
+            return Finish(out, 0);
         } else if (!optionsEnded && arg == "--version") {
-            Print(stdout, std::string("keskor-verinfo ") + keskor::version::kFileVersion + "\n");
-            return 0;
+            out.Print(std::string("keskor-verinfo ") + keskor::version::kFileVersion + "\n");
+            return Finish(out, 0);
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            Print(stderr, "keskor-verinfo: unknown option '" + std::string(arg) + "'\n");
-            Print(stderr, kUsage);
-            return 2;
+            PrintError("keskor-verinfo: unknown option '" + keskor::tools::TerminalText(arg) + "'\n");
+            PrintError(kUsage);
+            return kUsageStatus;
         } else {
             files.emplace_back(arg);
         }
     }
     if (files.empty()) {
-        Print(stderr, kUsage);
-        return 2;
+        PrintError(kUsage);
+        return kUsageStatus;
     }
 
     bool anyFound = false;
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    for (std::size_t i = 0; i < files.size() && out.Error() == 0; ++i) {
         vcl::TComponent owner(nullptr);
         auto *info = vcl::Create<keskor::TProjInfo>(&owner);
         info->SetEXEName(files[i]);
         info->LoadVersionInfo();
         const bool found = info->AllItems().Count() > 0;
         anyFound = anyFound || found;
+        if (!found) {
+            // Flushed first, so that on a terminal the reason stands beside its file.
+            out.Flush();
+            PrintError("keskor-verinfo: " + keskor::tools::TerminalText(files[i]) + ": " + WhyNothingFound(files[i]) +
+                       "\n");
+        }
         if (json) {
-            Print(stdout, keskor::tools::JsonReport(files[i], *info, found));
+            out.Print(keskor::tools::JsonReport(files[i], *info, found));
         } else {
             if (files.size() > 1)
-                Print(stdout, (i > 0 ? "\n" : "") + files[i] + ":\n");
-            Print(stdout, keskor::tools::TextReport(*info, found));
+                out.Print((i > 0 ? "\n" : "") + keskor::tools::TerminalText(files[i]) + ":\n");
+            out.Print(keskor::tools::TextReport(*info, found));
         }
     }
-    std::fflush(stdout);
-    return anyFound ? 0 : 1;
+    return Finish(out, anyFound ? 0 : 1);
 }

@@ -1,19 +1,30 @@
 // The help engine with its window: where it looks for the file, what it
-// shows for a topic, a missing file, a missing topic and a broken file.
+// shows for a topic, a missing file, a missing topic and a broken file; files
+// at and over the size limit, and things that are not files.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QWidget>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <iterator>
+#include <vector>
 
+#include "HelpFile.h"
 #include "HelpWindow.h"
 #include "WinHelp.h"
+#include "help_window_fuzz_body.h"
 
 namespace fs = std::filesystem;
 using keskor::platform::HelpWindow;
+using keskor::platform::help::kMaxFileSize;
 using keskor::platform::WinHelp;
 
 namespace {
@@ -106,8 +117,78 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"MissingTopic", kTwoTopics, 2, "no topic with context number 2"},
                       FailureCase{"HugeContext", kTwoTopics, 0x100000001ul, "no topic with context number 4294967297"},
                       FailureCase{"NotAHelpFile", "MZ\x90\x00 binary", 1, "cannot be shown"},
-                      FailureCase{"BrokenTopic", "KESKOR HELP 1\n@1 A\n@1 B\n", 1, "line 3"}),
+                      FailureCase{"BrokenTopic", "KESKOR HELP 1\n@1 A\n@1 B\n", 1, "line 3"},
+                      // One byte over the limit once looped for ever, eating memory.
+                      FailureCase{"OverTheLimit", "KESKOR HELP 1\n@1 A\n" + std::string(kMaxFileSize - 18, 'x'), 1,
+                                  "larger than 128 KiB"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HelpEngine, RefusesWhatIsNotAFile)
+{
+    const fs::path fifo = dir_ / "first" / "F.HLP";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Named with its folder, a FIFO is opened as given: it must not block.
+    for (const fs::path &path : {fifo, dir_ / "second"}) {
+        EXPECT_FALSE(WinHelp(owner_.get(), path.string(), keskor::platform::kHelpContext, 1, Dirs()));
+        EXPECT_NE(Window()->Message().find("not a regular file"), std::string::npos) << Window()->Message();
+    }
+}
+
+// The largest files the limit lets through, each the worst of its kind for
+// the window: all of them show their topic. The time each took is printed.
+TEST_F(HelpEngine, FilesAtTheLimitShow)
+{
+    const std::string head = "KESKOR HELP 1\n@1 Start\n";
+    const auto fill = [&](const std::string &unit) {
+        std::string text = head;
+        while (text.size() + unit.size() <= kMaxFileSize)
+            text += unit;
+        return text;
+    };
+    std::string manyTopics = "KESKOR HELP 1\n";
+    const std::size_t share = kMaxFileSize / keskor::platform::help::kMaxTopics - 1;
+    for (std::size_t i = 1; i <= keskor::platform::help::kMaxTopics; ++i) {
+        const std::string title = "@" + std::to_string(i) + " Topic " + std::to_string(i) + "\n";
+        manyTopics += title + std::string(share - title.size() - 1, 'w') + "\n";
+    }
+    struct Case {
+        const char *name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"one word", fill("w")},
+        {"one paragraph", fill("word ")},
+        {"lines of one paragraph", fill("a line of words\n")},
+        {"paragraphs", fill("p\n\n")},
+        {"bullets", fill("- b\n")},
+        {"markup", fill("<&>")},
+        {"many topics", manyTopics},
+    };
+    for (const Case &c : cases) {
+        ASSERT_LE(c.text.size(), kMaxFileSize) << c.name;
+        Write(dir_ / "first" / "T.HLP", c.text);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(WinHelp(owner_.get(), "T.HLP", keskor::platform::kHelpContext, 1, Dirs())) << c.name;
+        QApplication::processEvents();  // lay out and paint
+        Window()->grab();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        std::cout << "help file at the limit, " << c.name << ": " << took.count() << " s\n";
+        EXPECT_EQ(Window()->CurrentContext(), 1u) << c.name;
+    }
+}
+
+TEST(HelpWindowFuzzCorpus, EverySavedInputHoldsTheProperties)
+{
+    int replayed = 0;
+    for (const auto &entry : fs::directory_iterator(KESKOR_HELP_FUZZ_CORPUS)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        SCOPED_TRACE(entry.path().filename().string());
+        HelpWindowFuzzBody(bytes.data(), bytes.size());
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0);
+}
 
 }  // namespace
 
