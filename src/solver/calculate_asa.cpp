@@ -1,5 +1,7 @@
 // Two angles and the side between them: angle c from the angle sum, sides A
-// and B by the law of sines.
+// and B by the law of sines. Their divisor is the sine of angle a + angle b,
+// which equals that of angle c but keeps its digits when the sum is small:
+// angle c stored next to π would have lost them.
 
 #include "solver_steps.h"
 
@@ -30,9 +32,11 @@ Outcome CalculateASA(TriangleState &state, const NumberFormat &format) {
         if (Add(degreesA, degreesB) >= 180) return Notice("Those angles are too big!", kTooBigDx);
         if (!(sideC > 0 && degreesA > 0 && degreesB > 0)) return Notice(kNotRealTriangle, kNotRealDx);
 
-        const double angleC = StoreDouble(Sub(kPi, Add(angleA, angleB)));
-        const double sideA = LawOfSines(angleA, sideC, angleC);
-        const double sideB = LawOfSines(angleB, sideC, angleC);
+        const Extended sum = Add(angleA, angleB);
+        const double angleC = StoreDouble(Sub(kPi, sum));
+        const Extended divisor = Sine(sum);
+        const double sideA = StoreDouble(Div(Mul(Sine(angleA), sideC), divisor));
+        const double sideB = StoreDouble(Div(Mul(Sine(angleB), sideC), divisor));
         const double degreesC = StoreDouble(RadiansToDegrees(angleC));
 
         Write(state, Field::SideA, sideA, format);

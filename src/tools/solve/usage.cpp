@@ -70,11 +70,13 @@ is one rounding to a double; pi is the extended constant):
   asa: side C stored; angles a and b in radians stored. The angle sum is
        tested on the degrees as typed: 180 or more gives "Those angles are
        too big!"; side C or an angle not above 0 gives "That is not a real
-       triangle!". Angle c = pi - (angle a + angle b), stored. Side A =
-       (sin(angle a) * C) / sin(angle c) and side B = (sin(angle b) * C) /
-       sin(angle c), each product kept in extended until its division and
-       the quotient stored; angle c in degrees stored. Side A, side B,
-       angle c are written, then the area and height.
+       triangle!". Angle c = pi - (angle a + angle b), stored, with the
+       sum (s) kept in extended. Side A = (sin(angle a) * C) / sin(s) and
+       side B = (sin(angle b) * C) / sin(s), each product kept in extended
+       until its division and the quotient stored (sin(s) is the sine of
+       angle c, without the digits a small s would lose next to pi); angle
+       c in degrees stored. Side A, side B, angle c are written, then the
+       area and height.
   --all-solutions (ssa): the principal triangle comes first, as without the
        option. A second one fits when angle a is below 90, side A is
        shorter than side B and sin(b) is below 1: its angle b = pi - the
