@@ -17,8 +17,8 @@ namespace keskor::solve {
 namespace {
 
 // A chunk closes at this many rows or input bytes, whichever comes first.
-constexpr std::size_t kChunkRows = 2048;
-constexpr std::size_t kChunkBytes = 256 * 1024;
+constexpr std::size_t kChunkRows = 512;
+constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr std::size_t kChunksPerJob = 3;
 
 struct Chunk {
