@@ -14,9 +14,10 @@ namespace {
 
 using solver::Field;
 
-constexpr double kWidth = 480;
-constexpr double kHeight = 360;
-constexpr double kMargin = 70;     // room for the labels around the triangle
+constexpr double kWidth = 720;
+constexpr double kHeight = 460;
+constexpr double kMarginX = 190;      // room for the labels beside the triangle
+constexpr double kMarginY = 70;       // and above and below it
 constexpr double kMinAspect = 0.125;  // height to width (or width to height) below this is stretched
 constexpr double kLabelOffset = 14;
 constexpr double kRightMark = 12;
@@ -152,8 +153,8 @@ std::string DrawTriangle(const solver::TriangleState &state, const numeric::Numb
         spanX = kMinAspect * spanY;
     }
     const bool toScale = stretchX == 1 && stretchY == 1;
-    const double scale = std::min((kWidth - 2 * kMargin) / (spanX > 0 ? spanX : 1),
-                                  (kHeight - 2 * kMargin) / (spanY > 0 ? spanY : 1));
+    const double scale = std::min((kWidth - 2 * kMarginX) / (spanX > 0 ? spanX : 1),
+                                  (kHeight - 2 * kMarginY) / (spanY > 0 ? spanY : 1));
     const double drawnWidth = spanX * scale;
     const double drawnHeight = spanY * scale;
     const double originX = (kWidth - drawnWidth) / 2;
@@ -168,9 +169,9 @@ std::string DrawTriangle(const solver::TriangleState &state, const numeric::Numb
 
     std::string out;
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"480\" height=\"360\" viewBox=\"0 0 480 360\" "
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"720\" height=\"460\" viewBox=\"0 0 720 460\" "
            "font-family=\"DejaVu Sans, sans-serif\" font-size=\"13\">\n";
-    out += "<rect width=\"480\" height=\"360\" fill=\"#fff\"/>\n";
+    out += "<rect width=\"720\" height=\"460\" fill=\"#fff\"/>\n";
 
     // The height, dashed; the base line is extended to its foot when the foot
     // falls outside the base.
@@ -206,34 +207,44 @@ std::string DrawTriangle(const solver::TriangleState &state, const numeric::Numb
     if (Length(foot - baseLeft) > 1 && Length(foot - baseRight) > 1 && Length(vertex[apex] - foot) > 1)
         AppendRightMark(out, foot, vertex[apex], baseRight.x > foot.x ? baseRight : baseLeft, 7);
 
-    // Labels: each side's text beyond its midpoint, each angle's beyond its vertex.
+    // Labels. The base's text below it, the other sides' beyond their
+    // midpoints; the apex's angle above it and the base ends' angles outside
+    // them, one row nearer the base than its text; the height's text beside its lower part. This keeps
+    // them apart for thin and flat shapes alike.
     static constexpr std::array<std::string_view, 3> kSideNames = {"A", "B", "C"};
     static constexpr std::array<std::string_view, 3> kAngleNames = {"a", "b", "c"};
+    const auto anchorFor = [](double dx) { return dx > 0.3 ? "start" : dx < -0.3 ? "end" : "middle"; };
     for (std::size_t i = 0; i < 3; ++i) {
-        const Point p = vertex[(i + 1) % 3];
-        const Point q = vertex[(i + 2) % 3];
-        const Point middle = 0.5 * (p + q);
-        Point normal = Unit(Point{-(q - p).y, (q - p).x});
-        if ((normal.x * (middle - centre).x + normal.y * (middle - centre).y) < 0) normal = -1.0 * normal;
         std::string text(kSideNames[i]);
         text += " = ";
         text += state[kSides[i]];
-        AppendLabel(out, middle + (kLabelOffset + (i == apex ? 6 : 0)) * normal, text,
-                    i == apex ? "fill=\"#06c\" font-weight=\"bold\"" : "");
+        const Point p = vertex[(i + 1) % 3];
+        const Point q = vertex[(i + 2) % 3];
+        const Point middle = 0.5 * (p + q);
+        if (i == apex) {
+            AppendLabel(out, middle + Point{0, 2 * kLabelOffset + 10}, text, "fill=\"#06c\" font-weight=\"bold\"");
+        } else {
+            Point normal = Unit(Point{-(q - p).y, (q - p).x});
+            if ((normal.x * (middle - centre).x + normal.y * (middle - centre).y) < 0) normal = -1.0 * normal;
+            AppendLabel(out, middle + kLabelOffset * normal, text, {}, anchorFor(normal.x));
+        }
 
-        Point away = Unit(vertex[i] - centre);
-        if (Length(away) == 0) away = {0, -1};
         std::string angle(kAngleNames[i]);
         angle += " = ";
         angle += state[kAngles[i]];
         angle += "\u00B0";
-        AppendLabel(out, vertex[i] + (kLabelOffset + 4) * away, angle);
+        if (i == apex) {
+            AppendLabel(out, vertex[i] + Point{0, -kLabelOffset}, angle);
+        } else {
+            const double side = i == left ? -1 : 1;
+            AppendLabel(out, vertex[i] + Point{side * 8, kLabelOffset + 6}, angle, {}, side < 0 ? "end" : "start");
+        }
     }
     {
-        const Point middle = 0.5 * (vertex[apex] + foot);
+        const Point at = foot + 0.3 * (vertex[apex] - foot);
         std::string text = "h = ";
         text += state[Field::Height];
-        AppendLabel(out, middle + Point{10, 0}, text, "fill=\"#c00\"", "start");
+        AppendLabel(out, at + Point{6, 0}, text, "fill=\"#c00\"", "start");
     }
 
     std::string caption = "Base ";
@@ -241,7 +252,7 @@ std::string DrawTriangle(const solver::TriangleState &state, const numeric::Numb
     caption += ", area ";
     caption += state[Field::Area];
     if (!toScale) caption += " (not to scale: stretched to stay readable)";
-    AppendLabel(out, Point{kWidth / 2, kHeight - 16}, caption, "font-size=\"12\"");
+    AppendLabel(out, Point{kWidth / 2, kHeight - 14}, caption, "font-size=\"12\"");
     out += "</svg>\n";
     return out;
 }
