@@ -29,7 +29,7 @@ class RowProblems {
 public:
     explicit RowProblems(std::ostream &err) : err_(err) {}
     void Report(std::size_t line, std::string_view what) {
-        err_ << kProgram << "line " << line << ": " << what << "; row skipped\n";
+        err_ << RowSkippedText(line, what);
         any_ = true;
     }
     bool Any() const { return any_; }

@@ -137,7 +137,7 @@ private:
             for (std::size_t i = 0; i < chunk->size; ++i) {
                 CsvRecord &record = chunk->records[i];
                 if (const std::string why = rows.Solve(record, chunk->out); !why.empty()) {
-                    chunk->err += "keskor-solve: line " + std::to_string(record.line) + ": " + why + "; row skipped\n";
+                    chunk->err += RowSkippedText(record.line, why);
                     chunk->skipped = true;
                 }
             }

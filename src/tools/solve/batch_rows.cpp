@@ -51,6 +51,15 @@ std::string CheckRow(const CsvRecord &record, solver::Mode &mode, int &base) {
 
 }  // namespace
 
+std::string RowSkippedText(std::size_t line, std::string_view why) {
+    std::string text = "keskor-solve: line ";
+    text += std::to_string(line);
+    text += ": ";
+    text += why;
+    text += "; row skipped\n";
+    return text;
+}
+
 RowSolver::RowSolver(const numeric::NumberFormat &format, const OutputOptions &options)
     : format_(format), options_(options), plain_(!options.allSolutions && !options.more && !options.json) {}
 

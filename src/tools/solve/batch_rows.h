@@ -3,7 +3,9 @@
 // or a JSON line. Shared by the single-job loop and the parallel workers.
 
 #include <optional>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "csv_reader.h"
 #include "numeric.h"
@@ -11,6 +13,10 @@
 #include "triangle.h"
 
 namespace keskor::solve {
+
+// The line on standard error for a row that is skipped, for the single-job
+// loop and the parallel workers alike.
+std::string RowSkippedText(std::size_t line, std::string_view why);
 
 class RowSolver {
 public:
