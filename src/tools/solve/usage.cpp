@@ -43,7 +43,8 @@ Options:
                             to all three sides
   --json                    write each triangle as one JSON object on one
                             line (a batch writes JSON Lines)
-  --svg FILE                one triangle: also draw it as SVG into FILE
+  --svg FILE                one triangle: when it is solved, also draw it
+                            (the first one) as SVG into FILE
   -h, --help                show this text
   --                        end of options (for a value that begins "--")
 
