@@ -3,18 +3,21 @@
 # plain-double yardstick (strtod, printf "%.15g") in the same run, on one
 # core, and prints triangles per second for each and their ratio. The two
 # programs take turns, so load from elsewhere falls on both alike; the fastest
-# run (least disturbed) and the median are shown.
+# run (least disturbed) and the median are shown. Then keskor-solve with one
+# job against all jobs (--jobs N, one per core), on every core, the same way.
 #
 #   BUILD_DIR  build directory (default: build), configured if needed
 #   ROWS       number of rows (default: 1000000)
 #   RUNS       timed runs of each program, interleaved (default: 5)
 #   CPU        the core to run on (default: 0)
+#   JOBS       jobs for the all-cores run (default: nproc)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 rows="${ROWS:-1000000}"
 runs="${RUNS:-5}"
 cpu="${CPU:-0}"
+jobs="${JOBS:-$(nproc)}"
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -28,8 +31,13 @@ trap 'rm -rf "$work"' EXIT
 
 "$build/bench/batch/batch_rows" "$rows" >"$work/rows.csv"
 
-# Both must answer every row.
-LC_ALL=C "$solve" --batch "$work/rows.csv" >"$work/exact.csv"
+# Both must answer every row, and every number of jobs the same bytes.
+LC_ALL=C "$solve" --batch --jobs 1 "$work/rows.csv" >"$work/exact.csv"
+LC_ALL=C "$solve" --batch --jobs "$jobs" "$work/rows.csv" >"$work/parallel.csv"
+if ! cmp -s "$work/exact.csv" "$work/parallel.csv"; then
+  echo "bench-batch: --jobs $jobs wrote other bytes than --jobs 1" >&2
+  exit 1
+fi
 "$baseline" "$work/rows.csv" >"$work/baseline.csv"
 for f in exact baseline; do
   lines=$(wc -l <"$work/$f.csv")
@@ -48,7 +56,7 @@ timed() {
 : >"$work/exact.times"
 : >"$work/baseline.times"
 for _ in $(seq "$runs"); do
-  LC_ALL=C timed "$solve" --batch "$work/rows.csv" >>"$work/exact.times"
+  LC_ALL=C timed "$solve" --batch --jobs 1 "$work/rows.csv" >>"$work/exact.times"
   timed "$baseline" "$work/rows.csv" >>"$work/baseline.times"
 done
 
@@ -74,3 +82,36 @@ report() {
 report fastest
 echo
 report median
+
+# One job against all jobs, on every core.
+untimed() {
+  local TIMEFORMAT='%R %U %S'
+  { time "$@" >/dev/null; } 2>&1 | awk '{ printf "%s %.3f\n", $1, $2 + $3 }'
+}
+: >"$work/one.times"
+: >"$work/all.times"
+for _ in $(seq "$runs"); do
+  LC_ALL=C untimed "$solve" --batch --jobs 1 "$work/rows.csv" >>"$work/one.times"
+  LC_ALL=C untimed "$solve" --batch --jobs "$jobs" "$work/rows.csv" >>"$work/all.times"
+done
+
+report_jobs() {
+  local pick="$1"
+  local ow oc aw ac
+  ow=$(cut -d' ' -f1 "$work/one.times" | "$pick")
+  oc=$(cut -d' ' -f2 "$work/one.times" | "$pick")
+  aw=$(cut -d' ' -f1 "$work/all.times" | "$pick")
+  ac=$(cut -d' ' -f2 "$work/all.times" | "$pick")
+  awk -v n="$rows" -v runs="$runs" -v pick="$pick" -v jobs="$jobs" -v ow="$ow" -v oc="$oc" -v aw="$aw" -v ac="$ac" 'BEGIN {
+    printf "%d rows, %s of %d runs on all cores\n", n, pick, runs
+    printf "%-34s %10s %10s %16s\n", "", "wall s", "cpu s", "triangles/s wall"
+    printf "%-34s %10.3f %10.3f %16.0f\n", "keskor-solve --batch --jobs 1", ow, oc, n / ow
+    printf "%-34s %10.3f %10.3f %16.0f\n", "keskor-solve --batch --jobs " jobs, aw, ac, n / aw
+    printf "speed-up all jobs/one job (>= 1.8 is the goal on two cores): %.3f by wall time\n", ow / aw
+  }'
+}
+
+echo
+report_jobs fastest
+echo
+report_jobs median

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-gtk-platformtheme
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libfreetype-dev
+  nlohmann-json3-dev librsvg2-bin
   clang libclang-rt-14-dev
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 libz-mingw-w64
   fonts-wine fonts-dejavu-core

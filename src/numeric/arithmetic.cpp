@@ -70,6 +70,14 @@ Extended Sine(Extended radians) {
     return radians;
 }
 
+Extended Cosine(Extended radians) {
+    const Extended magnitude = radians < 0 ? -radians : radians;
+    if (!(magnitude < kSineLimit)) return 1;
+    asm volatile("fcos" : "+t"(radians));
+    CheckFaults(radians);
+    return radians;
+}
+
 Extended ArcTangent2(Extended y, Extended x) {
     Extended angle;
     // fpatan: st(0) <- atan(st(1) / st(0)) with the quadrant of (st(0), st(1)).

@@ -65,6 +65,9 @@ Extended Sqrt(Extended a);
 Extended DegreesToRadians(Extended degrees);
 Extended RadiansToDegrees(Extended radians);
 Extended Sine(Extended radians);
+// cos x at extended precision; 1 when the magnitude of x is 2^63 or more
+// (fcos, like fsin, leaves such operands unreduced).
+Extended Cosine(Extended radians);
 Extended ArcTangent2(Extended y, Extended x);
 Extended ArcSine(Extended x);
 Extended ArcCosine(Extended x);

@@ -11,18 +11,6 @@ namespace {
 
 constexpr int kSssNoticeDx = 110;
 
-// The angle (degrees, stored) between sides `first` and `second`, opposite
-// `opposite`: ((first² + second²) − opposite²) / ((2·first)·second).
-double AngleByCosines(double first, double second, double opposite) {
-    const Extended firstSquare = Mul(first, first);
-    const Extended secondSquare = Mul(second, second);
-    const Extended oppositeSquare = Mul(opposite, opposite);
-    const Extended numerator = Sub(Add(firstSquare, secondSquare), oppositeSquare);
-    const Extended denominator = Mul(Mul(2, first), second);
-    const Extended cosine = Div(numerator, denominator);
-    return StoreDouble(RadiansToDegrees(ArcCosine(cosine)));
-}
-
 }  // namespace
 
 Outcome CalculateSSS(TriangleState &state, const NumberFormat &format) {

@@ -30,6 +30,16 @@ double LawOfSines(double angle, double side, double divisorAngle) {
     return StoreDouble(Div(product, divisor));
 }
 
+double AngleByCosines(double first, double second, double opposite) {
+    const Extended firstSquare = Mul(first, first);
+    const Extended secondSquare = Mul(second, second);
+    const Extended oppositeSquare = Mul(opposite, opposite);
+    const Extended numerator = Sub(Add(firstSquare, secondSquare), oppositeSquare);
+    const Extended denominator = Mul(Mul(2, first), second);
+    const Extended cosine = Div(numerator, denominator);
+    return StoreDouble(RadiansToDegrees(ArcCosine(cosine)));
+}
+
 void Write(TriangleState &state, Field field, double value, const NumberFormat &format) {
     NumberToText(value, format, state[field]);
 }

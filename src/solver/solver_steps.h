@@ -27,6 +27,10 @@ numeric::Extended HeronProduct(double a, double b, double c);
 // precision until the division; the quotient stored.
 double LawOfSines(double angle, double side, double divisorAngle);
 
+// The angle (degrees, stored) between sides `first` and `second`, opposite
+// `opposite`: ((first² + second²) − opposite²) / ((2·first)·second).
+double AngleByCosines(double first, double second, double opposite);
+
 void Write(TriangleState &state, Field field, double value, const numeric::NumberFormat &format);
 
 Outcome Finished();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "numeric.h"
@@ -15,7 +16,8 @@ namespace keskor::solver {
 enum class Field { SideA, SideB, SideC, AngleA, AngleB, AngleC, Area, Height };
 inline constexpr std::size_t kFieldCount = 8;
 
-enum class Mode { SSS = 0, SSA = 1, SAA = 2 };
+// 0 to 2 are the window's solving modes; the command-line tool adds two more.
+enum class Mode { SSS = 0, SSA = 1, SAA = 2, SAS = 3, ASA = 4 };
 
 struct TriangleState {
     std::array<std::string, kFieldCount> text;  // the fields' texts, indexed by Field
@@ -46,8 +48,23 @@ Outcome CalculateSSA(TriangleState &state, const numeric::NumberFormat &format);
 Outcome CalculateAAS(TriangleState &state, const numeric::NumberFormat &format);
 Outcome CalculateArea(TriangleState &state, const numeric::NumberFormat &format);
 
+// The command-line tool's own modes. Two sides and the angle between them
+// (side A, side B, angle c); two angles and the side between them (angle a,
+// side C, angle b).
+Outcome CalculateSAS(TriangleState &state, const numeric::NumberFormat &format);
+Outcome CalculateASA(TriangleState &state, const numeric::NumberFormat &format);
+
+// The other triangle of an ambiguous two-sides case: the same inputs as
+// CalculateSSA, angle b taken as 180 degrees minus its principal value.
+// Nothing (and `state` unchanged) when no second triangle fits: the sine of
+// angle b is 1, side A is not shorter than side B, or angle c would not be
+// above 0. Otherwise the outcome of solving it.
+std::optional<Outcome> CalculateSSASecond(TriangleState &state, const numeric::NumberFormat &format);
+
 // The Calculate command: runs the solver of `mode` (0 SSS, 1 SSA, 2 SAA);
 // any other mode does nothing and reports Finished.
 Outcome Calculate(int mode, TriangleState &state, const numeric::NumberFormat &format);
+// Runs the solver of any of the five modes.
+Outcome Solve(Mode mode, TriangleState &state, const numeric::NumberFormat &format);
 
 }  // namespace keskor::solver

@@ -10,6 +10,7 @@
 #include "byte_io.h"
 #include "csv_reader.h"
 #include "numeric.h"
+#include "solved_output.h"
 
 namespace keskor::solve {
 
@@ -32,5 +33,15 @@ constexpr std::size_t MaxOutputRowBytes(std::size_t maxRecordBytes) { return 4 *
 // missing, or the input or output failed.
 int RunBatch(ByteSource &in, std::ostream &out, std::ostream &err, const numeric::NumberFormat &format,
              std::size_t maxRecordBytes = CsvReader::kDefaultMaxRecordBytes);
+
+struct BatchOptions {
+    OutputOptions output;
+    unsigned jobs = 1;  // rows solved at the same time; the output is the same for any number
+};
+
+// The same with output options and parallel solving. With JSON output there
+// is no header: each result is one JSON object on its own line.
+int RunBatch(ByteSource &in, std::ostream &out, std::ostream &err, const numeric::NumberFormat &format,
+             const BatchOptions &options, std::size_t maxRecordBytes = CsvReader::kDefaultMaxRecordBytes);
 
 }  // namespace keskor::solve

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <cstddef>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -39,6 +40,15 @@ std::optional<std::uint32_t> SingleCodePoint(std::string_view text) {
     return code;
 }
 
+// The --jobs value: a whole number from 1 to kMaxJobs.
+constexpr unsigned kMaxJobs = 256;
+std::optional<unsigned> ParseJobs(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxJobs) return std::nullopt;
+    return value;
+}
+
 CommandLine Usage(std::string error) {
     CommandLine line;
     line.action = Action::UsageError;
@@ -64,6 +74,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view> &args, const st
 
     bool batch = false;
     std::optional<std::string_view> base;
+    std::optional<unsigned> jobs;
     std::vector<std::string_view> positional;
     bool optionsEnded = false;
 
@@ -85,6 +96,11 @@ CommandLine ParseCommandLine(const std::vector<std::string_view> &args, const st
             batch = true;
             continue;
         }
+        if (arg == "--all-solutions" || arg == "--more" || arg == "--json") {
+            bool &flag = arg == "--json" ? line.output.json : arg == "--more" ? line.output.more : line.output.allSolutions;
+            flag = true;
+            continue;
+        }
 
         // Options with a value: "--name VALUE" or "--name=VALUE".
         std::string_view name = arg;
@@ -93,7 +109,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view> &args, const st
             name = arg.substr(0, equals);
             value = arg.substr(equals + 1);
         }
-        if (name != "--base" && name != "--decimal-separator")
+        if (name != "--base" && name != "--decimal-separator" && name != "--svg" && name != "--jobs")
             return Usage("unknown option '" + Printable(name) + "'");
         if (!value) {
             if (i + 1 == args.size()) return Usage(std::string(name) + " needs a value");
@@ -101,6 +117,12 @@ CommandLine ParseCommandLine(const std::vector<std::string_view> &args, const st
         }
         if (name == "--base") {
             base = *value;
+        } else if (name == "--svg") {
+            if (value->empty()) return Usage("--svg needs a file name");
+            line.svgFile = std::string(*value);
+        } else if (name == "--jobs") {
+            jobs = ParseJobs(*value);
+            if (!jobs) return Usage("--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs));
         } else {
             if (std::string why = CheckDecimalSeparator(*value); !why.empty()) return Usage(why);
             line.format.decimalSeparator = std::string(*value);
@@ -109,12 +131,15 @@ CommandLine ParseCommandLine(const std::vector<std::string_view> &args, const st
 
     if (batch) {
         if (base) return Usage("--base is for one triangle; a batch gives the base in each row");
+        if (!line.svgFile.empty()) return Usage("--svg is for one triangle");
+        if (jobs) line.jobs = *jobs;
         if (positional.size() > 1) return Usage("--batch reads one file at most");
         if (!positional.empty()) line.batchFile = std::string(positional.front());
         line.action = Action::Batch;
         return line;
     }
 
+    if (jobs) return Usage("--jobs is for --batch");
     if (positional.empty()) return Usage("no mode given");
     const std::optional<solver::Mode> mode = ParseMode(positional.front());
     if (!mode) return Usage("unknown mode '" + Printable(positional.front()) + "' (sss, ssa or saa)");

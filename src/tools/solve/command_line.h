@@ -1,8 +1,10 @@
 #pragma once
 // The command line of keskor-solve:
-//   keskor-solve [--base A|B|C] [--decimal-separator CHAR] sss|ssa|saa V1 V2 V3
-//   keskor-solve [--decimal-separator CHAR] --batch [FILE]
+//   keskor-solve [--base A|B|C] [--decimal-separator CHAR] [OUTPUT OPTIONS] [--svg FILE]
+//                sss|ssa|saa|sas|asa V1 V2 V3
+//   keskor-solve [--decimal-separator CHAR] [OUTPUT OPTIONS] [--jobs N] --batch [FILE]
 //   keskor-solve --help
+// where the output options are --all-solutions, --more and --json.
 // Option names are recognised only in full and before "--"; any other
 // argument, "-5" included, is a mode, a value or the batch file.
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "numeric.h"
+#include "solved_output.h"
 #include "triangle.h"
 
 namespace keskor::solve {
@@ -29,6 +32,9 @@ struct CommandLine {
     numeric::NumberFormat format;
     OneTriangleRequest one;
     std::string batchFile = "-";  // "-" is standard input
+    OutputOptions output;
+    std::string svgFile;  // one triangle: draw it here when not empty
+    unsigned jobs = 0;    // batch: rows solved at the same time; 0 is one per core
 };
 
 // `args` excludes the program name. `defaultSeparator` is the user's decimal

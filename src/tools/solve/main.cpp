@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch.h"
+#include "batch_parallel.h"
 #include "byte_io.h"
 #include "command_line.h"
 #include "decimal_separator.h"
@@ -50,7 +51,10 @@ int RunBatchCommand(const CommandLine &line) {
     const int fd = standardInput ? STDIN_FILENO : OpenBatchFile(line.batchFile);
     if (fd < 0) return 1;
     keskor::solve::FdSource source(fd);
-    const int status = keskor::solve::RunBatch(source, std::cout, std::cerr, line.format);
+    keskor::solve::BatchOptions options;
+    options.output = line.output;
+    options.jobs = line.jobs > 0 ? line.jobs : keskor::solve::AvailableCores();
+    const int status = keskor::solve::RunBatch(source, std::cout, std::cerr, line.format, options);
     if (!standardInput) ::close(fd);
     return status;
 }
@@ -73,7 +77,7 @@ int main(int argc, char **argv) {
         std::cerr << "keskor-solve: " << line.error << '\n' << keskor::solve::UsageText();
         return kUsageStatus;
     case CommandLine::Action::OneTriangle:
-        status = keskor::solve::SolveOneTriangle(line.one, line.format, std::cout, std::cerr);
+        status = keskor::solve::SolveOneTriangle(line.one, line.format, line.output, line.svgFile, std::cout, std::cerr);
         break;
     case CommandLine::Action::Batch:
         return RunBatchCommand(line);  // it reports a failed write itself, once

@@ -3,9 +3,11 @@
 // three input fields hold the given values.
 
 #include <ostream>
+#include <string>
 
 #include "command_line.h"
 #include "numeric.h"
+#include "solved_output.h"
 #include "triangle.h"
 
 namespace keskor::solve {
@@ -19,5 +21,12 @@ std::array<solver::Field, 3> InputFields(solver::Mode mode);
 // Returns the exit status: 0 when the run finished, 1 otherwise.
 int SolveOneTriangle(const OneTriangleRequest &request, const numeric::NumberFormat &format, std::ostream &out,
                      std::ostream &err);
+
+// The same with output options: the further results, the second triangle
+// of a two-sides case (after an empty line), or one JSON object a line, which
+// is written whatever the outcome. With a non-empty `svgFile` a finished
+// triangle is also drawn there.
+int SolveOneTriangle(const OneTriangleRequest &request, const numeric::NumberFormat &format,
+                     const OutputOptions &options, const std::string &svgFile, std::ostream &out, std::ostream &err);
 
 }  // namespace keskor::solve

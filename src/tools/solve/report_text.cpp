@@ -42,6 +42,8 @@ std::optional<solver::Mode> ParseMode(std::string_view text) {
     if (SameLetters(text, "SSS")) return solver::Mode::SSS;
     if (SameLetters(text, "SSA")) return solver::Mode::SSA;
     if (SameLetters(text, "SAA")) return solver::Mode::SAA;
+    if (SameLetters(text, "SAS")) return solver::Mode::SAS;
+    if (SameLetters(text, "ASA")) return solver::Mode::ASA;
     return std::nullopt;
 }
 

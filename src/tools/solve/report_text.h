@@ -23,7 +23,7 @@ std::string_view ColumnName(solver::Field field);
 std::string_view BaseLetter(int base);
 std::string_view BaseCaption(int base);
 
-// "SSS", "SSA", "SAA" or the letters "A", "B", "C", in either case.
+// "SSS", "SSA", "SAA", "SAS", "ASA" or the letters "A", "B", "C", in either case.
 std::optional<solver::Mode> ParseMode(std::string_view text);
 std::optional<int> ParseBase(std::string_view text);
 

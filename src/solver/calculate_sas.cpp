@@ -1,0 +1,49 @@
+// Two sides and the angle between them: side C by the law of cosines, then
+// angles a and b by the law of cosines as in the three-sides mode.
+
+#include "solver_steps.h"
+
+namespace keskor::solver {
+
+using namespace keskor::numeric;
+using namespace keskor::solver::detail;
+
+namespace {
+constexpr int kTooBigDx = 110;
+constexpr int kNotRealDx = 80;
+}  // namespace
+
+Outcome CalculateSAS(TriangleState &state, const NumberFormat &format) {
+    state.rightTriangle = false;
+    for (const Field input : {Field::SideA, Field::SideB, Field::AngleC}) {
+        if (state[input].empty()) return FocusOn(input);
+    }
+    const Outcome solved = RunGuarded([&]() -> Outcome {
+        const double sideA = ReadStored(state, Field::SideA, format);
+        const double sideB = ReadStored(state, Field::SideB, format);
+        const Extended degreesC = TextToNumber(state[Field::AngleC], format);
+        const double angleC = StoreDouble(DegreesToRadians(degreesC));
+
+        if (degreesC >= 180) return Notice("Those angles are too big!", kTooBigDx);
+        if (!(sideA > 0 && sideB > 0 && degreesC > 0)) return Notice(kNotRealTriangle, kNotRealDx);
+
+        // C² = (A² + B²) − ((2·A)·B)·cos(angle c), kept at extended precision
+        // until its square root is stored.
+        const Extended squares = Add(Mul(sideA, sideA), Mul(sideB, sideB));
+        const Extended twiceProduct = Mul(Mul(2, sideA), sideB);
+        const Extended cSquare = Sub(squares, Mul(twiceProduct, Cosine(angleC)));
+        const double sideC = StoreDouble(Sqrt(cSquare));
+        if (!(HeronProduct(sideA, sideB, sideC) > 0)) return Notice(kNotRealTriangle, kNotRealDx);
+
+        const double degreesA = AngleByCosines(sideC, sideB, sideA);
+        const double degreesB = AngleByCosines(sideA, sideC, sideB);
+        Write(state, Field::SideC, sideC, format);
+        Write(state, Field::AngleA, degreesA, format);
+        Write(state, Field::AngleB, degreesB, format);
+        return Finished();
+    });
+    if (solved.kind != Outcome::Kind::Finished) return solved;
+    return CalculateArea(state, format);
+}
+
+}  // namespace keskor::solver

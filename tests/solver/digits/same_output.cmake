@@ -1,0 +1,13 @@
+# Runs FIRST and SECOND; fails unless both succeed with the same output.
+execute_process(COMMAND "${FIRST}" RESULT_VARIABLE first_status OUTPUT_VARIABLE first_out)
+execute_process(COMMAND "${SECOND}" RESULT_VARIABLE second_status OUTPUT_VARIABLE second_out)
+if(NOT first_status EQUAL 0 OR NOT second_status EQUAL 0)
+  message(FATAL_ERROR "exit status ${first_status} and ${second_status}")
+endif()
+if(NOT first_out STREQUAL second_out)
+  file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/first.txt" "${first_out}")
+  file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/second.txt" "${second_out}")
+  message(FATAL_ERROR "the outputs differ: see first.txt and second.txt in ${CMAKE_CURRENT_BINARY_DIR}")
+endif()
+string(LENGTH "${first_out}" length)
+message(STATUS "${length} bytes alike")
