@@ -12,6 +12,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   xvfb xauth xdotool xclip x11-utils imagemagick
   desktop-file-utils appstream
+  help2man file dpkg-dev lintian debootstrap
 )
 
 missing=()
