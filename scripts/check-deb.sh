@@ -86,7 +86,7 @@ cp -L /etc/resolv.conf "$fresh/etc/resolv.conf"
 echo force-unsafe-io >"$fresh/etc/dpkg/dpkg.cfg.d/unsafe-io"
 
 mkdir -p "$fresh/tmp/deb-check"
-cp "$deb" "$root/packaging/deb/check-installed.sh" "$fresh/tmp/deb-check/"
+cp "$deb" "$root/packaging/deb/check-installed.sh" "$root/tests/tools/data/sss_3_4_5.txt" "$fresh/tmp/deb-check/"
 
 # Private mount and process namespaces: the mounts and any process left
 # running end with the check. The whole check is bounded at 20 minutes.
@@ -95,6 +95,6 @@ timeout --kill-after=10 1200 unshare --mount --pid --fork --propagation private 
   mount -t proc proc "$1/proc"
   mount --rbind /dev "$1/dev"
   exec chroot "$1" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-    bash /tmp/deb-check/check-installed.sh "/tmp/deb-check/$2"' check-deb "$fresh" "$(basename "$deb")"
+    bash /tmp/deb-check/check-installed.sh "/tmp/deb-check/$2" /tmp/deb-check/sss_3_4_5.txt' check-deb "$fresh" "$(basename "$deb")"
 
 say "passed in $((SECONDS - started)) s"

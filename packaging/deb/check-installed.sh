@@ -3,7 +3,10 @@
 # removes it again. Meant for a clean, throwaway Debian 12 system, as root:
 # scripts/check-deb.sh runs it in a fresh root of its own.
 #
-#   check-installed.sh PACKAGE.deb
+#   check-installed.sh PACKAGE.deb SSS_3_4_5_OUTPUT
+#
+# SSS_3_4_5_OUTPUT is what `keskor-solve sss 3 4 5` prints, the file the
+# tests use (tests/tools/data/sss_3_4_5.txt).
 #
 # 1. `apt-get install ./keskor_*.deb` pulls runtime packages only: no compiler.
 # 2. keskor-solve and keskor-verinfo give the expected answers.
@@ -11,7 +14,9 @@
 # 4. Purging keskor removes all of its files and nothing else, and what it
 #    pulled in can be removed again.
 set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: $0 PACKAGE.deb SSS_3_4_5_OUTPUT" >&2; exit 2; }
 deb="$(realpath "$1")"
+solve_expected="$(realpath "$2")"
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
 work="$(mktemp -d)"
 
@@ -47,10 +52,7 @@ version="$(dpkg-query -W -f='${Version}' keskor)"
 
 step "keskor-solve sss 3 4 5"
 keskor-solve sss 3 4 5 | tee "$work/solve.out"
-printf '%s\t%s\n' 'Side A' 3 'Side B' 4 'Side C' 5 'Angle a' 36.869897645844 'Angle b' 53.130102354156 \
-  'Angle c' 90 Area 6 'Height:' 3 Base 'Base B' >"$work/solve.expected"
-echo 'This is a right triangle.' >>"$work/solve.expected"
-diff -u "$work/solve.expected" "$work/solve.out" || fail "keskor-solve's answer differs from the expected one"
+diff -u "$solve_expected" "$work/solve.out" || fail "keskor-solve's answer differs from the expected one"
 
 step "keskor-verinfo /usr/bin/keskor"
 keskor-verinfo /usr/bin/keskor | tee "$work/verinfo.out"
