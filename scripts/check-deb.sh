@@ -40,13 +40,21 @@ mirror="${KESKOR_DEB_MIRROR:-$(apt-get indextargets --format '$(RELEASE) $(REPO_
   | awk '$1 == "bookworm" { print $2; exit }')}"
 mirror="${mirror:-http://deb.debian.org/debian/}"
 
+# Run first in a new mount namespace: mounts made below the root folder "$1"
+# stay in it. Where / is no mount point (this script inside a chroot) it
+# cannot be made private, so the root folder becomes a private mount itself.
+private_mounts='set -e
+  mount --make-rprivate / 2>/dev/null || { mount --bind "$1" "$1"; mount --make-private "$1"; }
+'
+
 if [ ! -s "$base" ]; then
   say "making the clean Debian 12 base (debootstrap minbase from $mirror, once per build folder)"
   staging="$(mktemp -d "$cache/base.XXXXXX")"
   # A private mount namespace: whatever debootstrap mounts in the new root
   # goes away with it, even when it fails.
-  if ! unshare --mount --propagation private -- \
-      debootstrap --variant=minbase --include=ca-certificates bookworm "$staging" "$mirror" >"$cache/debootstrap.log" 2>&1; then
+  if ! unshare --mount --propagation unchanged -- bash -c "$private_mounts"'
+      exec debootstrap --variant=minbase --include=ca-certificates bookworm "$1" "$2"' \
+      check-deb "$staging" "$mirror" >"$cache/debootstrap.log" 2>&1; then
     tail -n 20 "$cache/debootstrap.log" >&2
     rm -rf --one-file-system "$staging"
     echo "check-deb: debootstrap failed (log: $cache/debootstrap.log)" >&2; exit 1
@@ -90,8 +98,7 @@ cp "$deb" "$root/packaging/deb/check-installed.sh" "$root/tests/tools/data/sss_3
 
 # Private mount and process namespaces: the mounts and any process left
 # running end with the check. The whole check is bounded at 20 minutes.
-timeout --kill-after=10 1200 unshare --mount --pid --fork --propagation private -- bash -c '
-  set -e
+timeout --kill-after=10 1200 unshare --mount --pid --fork --propagation unchanged -- bash -c "$private_mounts"'
   mount -t proc proc "$1/proc"
   mount --rbind /dev "$1/dev"
   exec chroot "$1" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
