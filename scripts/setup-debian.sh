@@ -14,6 +14,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream
+  help2man file dpkg-dev lintian debootstrap
 )
 
 missing=()

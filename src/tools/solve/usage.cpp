@@ -4,13 +4,13 @@ namespace keskor::solve {
 
 std::string_view UsageText() {
     return "Usage: keskor-solve [--base A|B|C] [--decimal-separator CHAR] sss|ssa|saa VALUE VALUE VALUE\n"
-           "       keskor-solve [--decimal-separator CHAR] --batch [FILE]\n"
+           "   or: keskor-solve [--decimal-separator CHAR] --batch [FILE]\n"
            "Try 'keskor-solve --help' for more information.\n";
 }
 
 std::string_view HelpText() {
     return R"(Usage: keskor-solve [OPTIONS] MODE VALUE VALUE VALUE
-       keskor-solve [OPTIONS] --batch [FILE]
+   or: keskor-solve [OPTIONS] --batch [FILE]
 
 Solves a triangle with the same rules and the same digits as the Keskor
 window: the values are read as the window's fields read them, and every
