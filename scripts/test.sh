@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: the optimised build first,
 # then the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the fuzz targets built with clang, each run briefly on its saved corpus.
+# then the fuzz targets built with clang, each run briefly on its saved corpus,
+# and last the end-to-end test in both builds.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup-debian.sh" run test fuzz
@@ -29,5 +30,7 @@ cmake --build "$root/build-fuzz" -j "$jobs" --target keskor_fuzzers
 ctest --test-dir "$root/build-fuzz" --output-on-failure -j "$jobs" --label-regex fuzz
 
 # Last, once every other test has passed: the installed program driven
-# through a real X server (optimised build only).
+# through a real X server, optimised and then under the sanitizers.
 ctest --test-dir "$root/build" --output-on-failure --timeout 300 --label-regex e2e
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$root/build-sanitize" --output-on-failure --timeout 300 --label-regex e2e
