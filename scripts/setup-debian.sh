@@ -1,21 +1,51 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
+# Installs the Debian packages for the purposes named on the command line:
+#   run   building and running the calculator (scripts/run.sh)
+#   test  the test kit, on top of run (scripts/test.sh)
+#   fuzz  clang and its runtime for the libFuzzer build
+#   package  what building the Debian package needs (scripts/build-deb.sh)
+# With no purpose named, all four. Each package is listed once, under the
+# first purpose that needs it.
 # Idempotent: does nothing when every package is already installed.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config python3
+run_packages=(
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-gtk-platformtheme
-  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libfreetype-dev
-  nlohmann-json3-dev librsvg2-bin
-  clang libclang-rt-14-dev
-  binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 libz-mingw-w64
-  fonts-wine fonts-dejavu-core
-  xvfb xauth xdotool xclip x11-utils imagemagick openbox
-  dbus at-spi2-core python3-pyatspi
-  desktop-file-utils appstream
-  help2man file dpkg-dev lintian debootstrap
+  libicu-dev libfreetype-dev
+  nlohmann-json3-dev             # keskor-solve's JSON output
+  binutils-mingw-w64-x86-64      # windres compiles the embedded version block
+  fonts-wine fonts-dejavu-core   # the window font and its fallback
 )
+test_packages=(
+  python3
+  libgtest-dev libgmock-dev libbenchmark-dev
+  locales                        # locale sources: the decimal-comma tests compile their own
+  binutils-mingw-w64-i686 libz-mingw-w64
+  xvfb xauth xdotool xclip x11-utils imagemagick openbox
+  dbus at-spi2-core python3-pyatspi   # what a screen reader reads
+  librsvg2-bin                   # drawings rendered for comparison
+  desktop-file-utils appstream
+  lintian debootstrap           # the package check
+)
+package_packages=(
+  help2man file dpkg-dev         # manual pages, shlibdeps and CPack's DEB generator
+)
+fuzz_packages=(
+  clang libclang-rt-14-dev
+)
+
+[ $# -gt 0 ] || set -- run test fuzz package
+packages=()
+for purpose in "$@"; do
+  case "$purpose" in
+    run)  packages+=("${run_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}") ;;
+    fuzz) packages+=("${fuzz_packages[@]}") ;;
+    package) packages+=("${package_packages[@]}") ;;
+    *) echo "usage: $0 [run] [test] [fuzz] [package]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

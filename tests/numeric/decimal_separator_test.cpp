@@ -1,80 +1,48 @@
 // The user's decimal separator, read from the environment's locale names.
 // Locales are compiled into a private directory (LOCPATH) when the system
-// has the locale sources; otherwise those cases are skipped.
+// has the locale sources (scripts/setup-debian.sh installs them); otherwise
+// those cases are skipped.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
-
-#include <unistd.h>
+#include <vector>
 
 #include "decimal_separator.h"
+#include "environment_override.h"
 #include "numeric.h"
+#include "private_locales.h"
 
 namespace keskor::platform {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Sets or removes an environment variable for one scope.
-class EnvironmentOverride {
-public:
-    EnvironmentOverride(const char *name, const std::optional<std::string> &value) : name_(name) {
-        if (const char *old = std::getenv(name)) saved_ = old;
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~EnvironmentOverride() {
-        if (saved_) {
-            setenv(name_, saved_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    EnvironmentOverride(const EnvironmentOverride &) = delete;
-    EnvironmentOverride &operator=(const EnvironmentOverride &) = delete;
-
-private:
-    const char *name_;
-    std::optional<std::string> saved_;
-};
+using testing_support::EnvironmentOverride;
+using testing_support::PrivateLocales;
 
 class DecimalSeparator : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        directory_ = fs::temp_directory_path() / ("keskor-locales-" + std::to_string(::getpid()));
-        fs::create_directories(*directory_);
-        for (const auto &[source, charset, name] :
-             {std::tuple{"de_DE", "UTF-8", "de_DE.UTF-8"}, std::tuple{"en_US", "UTF-8", "en_US.UTF-8"},
-              std::tuple{"de_DE", "ISO-8859-1", "de_DE.ISO-8859-1"}}) {
-            const std::string command = std::string("localedef -i ") + source + " -f " + charset + " '" +
-                                        (*directory_ / name).string() + "' >/dev/null 2>&1";
-            if (std::system(command.c_str()) != 0) available_ = false;
-        }
+        locales_ = std::make_unique<PrivateLocales>(std::vector<testing_support::LocaleSource>{
+            {"de_DE", "UTF-8", "de_DE.UTF-8"},
+            {"en_US", "UTF-8", "en_US.UTF-8"},
+            {"de_DE", "ISO-8859-1", "de_DE.ISO-8859-1"}});
     }
-    static void TearDownTestSuite() {
-        std::error_code ignored;
-        if (directory_) fs::remove_all(*directory_, ignored);
-    }
+    static void TearDownTestSuite() { locales_.reset(); }
+
+    static bool available() { return locales_->available(); }
 
     std::string ReadWith(const std::optional<std::string> &all, const std::optional<std::string> &numeric,
                          const std::optional<std::string> &lang) {
-        const EnvironmentOverride path("LOCPATH", directory_->string());
+        const EnvironmentOverride path("LOCPATH", locales_->directory().string());
         const EnvironmentOverride a("LC_ALL", all);
         const EnvironmentOverride n("LC_NUMERIC", numeric);
         const EnvironmentOverride l("LANG", lang);
         return ReadDecimalSeparator();
     }
 
-    static inline std::optional<fs::path> directory_;
-    static inline bool available_ = true;
+    static inline std::unique_ptr<PrivateLocales> locales_;
 };
 
 TEST_F(DecimalSeparator, FallsBackToAPoint) {
@@ -84,7 +52,7 @@ TEST_F(DecimalSeparator, FallsBackToAPoint) {
 }
 
 TEST_F(DecimalSeparator, FollowsLcAllThenLcNumericThenLang) {
-    if (!available_) GTEST_SKIP() << "localedef or the locale sources are missing";
+    if (!available()) GTEST_SKIP() << "localedef or the locale sources are missing";
     EXPECT_EQ(ReadWith("de_DE.UTF-8", std::nullopt, std::nullopt), ",");
     EXPECT_EQ(ReadWith("en_US.UTF-8", "de_DE.UTF-8", std::nullopt), ".");
     EXPECT_EQ(ReadWith(std::nullopt, "de_DE.UTF-8", "en_US.UTF-8"), ",");
@@ -94,7 +62,7 @@ TEST_F(DecimalSeparator, FollowsLcAllThenLcNumericThenLang) {
 }
 
 TEST_F(DecimalSeparator, CommaReadsAndWritesThroughTheConversions) {
-    if (!available_) GTEST_SKIP() << "localedef or the locale sources are missing";
+    if (!available()) GTEST_SKIP() << "localedef or the locale sources are missing";
     const numeric::NumberFormat format{ReadWith("de_DE.UTF-8", std::nullopt, std::nullopt)};
     EXPECT_EQ(numeric::TextToNumber("1,5", format), 1.5L);
     EXPECT_THROW(numeric::TextToNumber("1.5", format), numeric::EConvertError);

@@ -15,9 +15,11 @@
 #include <stdexcept>
 
 #include "Dialogs.h"
+#include "environment_override.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "ModalCatcher.h"
+#include "private_locales.h"
 #include "QtFont.h"
 #include "StdCtrls.h"
 
@@ -275,24 +277,22 @@ private slots:
 
     void decimalSeparatorReadAgainOnLocaleChange()
     {
-        const char *saved = std::getenv("LC_ALL");
-        const std::string restore = saved ? saved : "";
-        setenv("LC_ALL", "C", 1);
+        const keskor::testing_support::PrivateLocales locales({{"de_DE", "UTF-8", "de_DE.UTF-8"}});
+        if (!locales.available())
+            QSKIP("localedef or the locale sources are missing");
         QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(qApp, &change);
-        QCOMPARE(QString::fromStdString(vcl::Application->NumberFormat().decimalSeparator), QStringLiteral("."));
-        // A locale with a comma, where the system has one.
-        setenv("LC_ALL", "de_DE.UTF-8", 1);
-        QCoreApplication::sendEvent(qApp, &change);
-        const std::string separator = vcl::Application->NumberFormat().decimalSeparator;
-        if (saved)
-            setenv("LC_ALL", restore.c_str(), 1);
-        else
-            unsetenv("LC_ALL");
-        QCoreApplication::sendEvent(qApp, &change);
-        if (separator == ".")
-            QSKIP("no de_DE.UTF-8 locale on this system");
-        QCOMPARE(QString::fromStdString(separator), QStringLiteral(","));
+        {
+            const keskor::testing_support::EnvironmentOverride path("LOCPATH", locales.directory().string());
+            const keskor::testing_support::EnvironmentOverride point("LC_ALL", "C");
+            QCoreApplication::sendEvent(qApp, &change);
+            QCOMPARE(QString::fromStdString(vcl::Application->NumberFormat().decimalSeparator),
+                     QStringLiteral("."));
+            const keskor::testing_support::EnvironmentOverride comma("LC_ALL", "de_DE.UTF-8");
+            QCoreApplication::sendEvent(qApp, &change);
+            QCOMPARE(QString::fromStdString(vcl::Application->NumberFormat().decimalSeparator),
+                     QStringLiteral(","));
+        }
+        QCoreApplication::sendEvent(qApp, &change);  // back to the suite's own locale
     }
 
     // The bitmap face really draws: each character comes from its own
