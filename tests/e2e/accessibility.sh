@@ -11,21 +11,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/xdriver.sh"
 
 program="$1"
-[ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set"
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus"
-[ -x "$program" ] || fail "no program at $program"
-
-keskor_pid=""
-log="$(mktemp)"
-cleanup() {
-  if [ -n "$keskor_pid" ] && kill -0 "$keskor_pid" 2>/dev/null; then
-    kill "$keskor_pid" 2>/dev/null || true
-    wait "$keskor_pid" 2>/dev/null || true
-  fi
-  rm -f "$log"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
+begin_scenario "$program"
 
 step "starting the accessibility bus"
 # The program joins the accessibility bus only if it is there when it starts.
@@ -33,13 +20,13 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
   fail "the accessibility bus did not start"
 
 # Without a screen reader running, the bridge is off unless asked for.
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$log" 2>&1 &
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/log" 2>&1 &
 keskor_pid=$!
 main="$(wait_for_window '^Keskor$')"
 poll has_focus "$main" || fail "the main window did not take the keyboard focus"
 
 # The system's own Python: the accessibility bindings are Debian packages.
-/usr/bin/python3 "$here/accessibility.py" "$keskor_pid" || { cat "$log" >&2; exit 1; }
+/usr/bin/python3 "$here/accessibility.py" "$keskor_pid" || { cat "$work/log" >&2; exit 1; }
 
 step "Ctrl+X ends the program with exit status 0"
 keys ctrl+x
@@ -47,5 +34,5 @@ poll has_ended "$keskor_pid" || fail "the program is still running after Ctrl+X"
 status=0
 wait "$keskor_pid" || status=$?
 keskor_pid=""
-[ "$status" -eq 0 ] || { cat "$log" >&2; fail "the program ended with status $status"; }
+[ "$status" -eq 0 ] || { cat "$work/log" >&2; fail "the program ended with status $status"; }
 echo "PASS"

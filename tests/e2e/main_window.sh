@@ -12,22 +12,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 program="$1"
 desktop_entry="${2:-}"
-[ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set"
-[ -x "$program" ] || fail "no program at $program"
+begin_scenario "$program"
 
-keskor_pid=""
-log="$(mktemp)"
-cleanup() {
-  if [ -n "$keskor_pid" ] && kill -0 "$keskor_pid" 2>/dev/null; then
-    kill "$keskor_pid" 2>/dev/null || true
-    wait "$keskor_pid" 2>/dev/null || true
-  fi
-  rm -f "$log"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
-
-QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$program" >"$work/log" 2>&1 &
 keskor_pid=$!
 
 step "the main window appears where it was designed to"
@@ -162,5 +149,5 @@ poll has_ended "$keskor_pid" || fail "the program is still running after Ctrl+X"
 status=0
 wait "$keskor_pid" || status=$?
 keskor_pid=""
-[ "$status" -eq 0 ] || { cat "$log" >&2; fail "the program ended with status $status"; }
+[ "$status" -eq 0 ] || { cat "$work/log" >&2; fail "the program ended with status $status"; }
 echo "PASS"

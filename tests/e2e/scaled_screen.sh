@@ -11,20 +11,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/xdriver.sh"
 
 program="$1"
-[ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set"
-[ -x "$program" ] || fail "no program at $program"
-
-keskor_pid=""
-work="$(mktemp -d)"
-cleanup() {
-  if [ -n "$keskor_pid" ] && kill -0 "$keskor_pid" 2>/dev/null; then
-    kill "$keskor_pid" 2>/dev/null || true
-    wait "$keskor_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
+begin_scenario "$program"
 
 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb "$program" >"$work/log" 2>&1 &
 keskor_pid=$!

@@ -15,6 +15,26 @@ step() {
   echo "-- $*"
 }
 
+# Checks the display and the program a scenario is given, and makes its
+# scratch folder `work`. On exit the program started as `keskor_pid`, if
+# still running, is ended and the folder removed.
+begin_scenario() {  # program
+  [ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set"
+  [ -x "$1" ] || fail "no program at $1"
+  keskor_pid=""
+  work="$(mktemp -d)"
+  trap end_scenario EXIT
+  trap 'exit 143' TERM INT
+}
+
+end_scenario() {
+  if [ -n "$keskor_pid" ] && kill -0 "$keskor_pid" 2>/dev/null; then
+    kill "$keskor_pid" 2>/dev/null || true
+    wait "$keskor_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+
 # Runs "$@" every 50 ms until it succeeds or the wait runs out.
 poll() {
   local deadline=$((SECONDS + E2E_WAIT_SECONDS))
