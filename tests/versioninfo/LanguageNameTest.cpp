@@ -59,6 +59,29 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(name);
     });
 
+// ICU's locale ids as the user's locale setting yields them ("sr_RS@latin" is
+// "sr_RS_LATIN"), and the id Windows gives a user of that locale.
+TEST(WindowsLanguageId, NamesTheScriptWhereWindowsDoes)
+{
+    struct Case {
+        const char *locale;
+        std::uint16_t id;
+    };
+    for (const Case c : {// One language, two scripts: ICU answers with the bare language.
+                         Case{"sr_RS", 0x281A}, Case{"sr_RS_LATIN", 0x241A}, Case{"sr_ME", 0x301A},
+                         Case{"sr_Latn_ME", 0x2C1A}, Case{"uz_UZ", 0x0443}, Case{"uz_UZ_CYRILLIC", 0x0843},
+                         Case{"ks_IN", 0x0460}, Case{"ks_IN_DEVANAGARI", 0x0860}, Case{"tg_TJ", 0x0428},
+                         Case{"ha_NG", 0x0468}, Case{"iu_CA", 0x045D},
+                         // ICU already agrees with Windows.
+                         Case{"bs_BA", 0x141A}, Case{"hr_HR", 0x041A}, Case{"hr_BA", 0x101A},
+                         Case{"en_US", 0x0409}, Case{"de_DE", 0x0407}, Case{"pa_PK", 0x0846},
+                         Case{"az_AZ", 0x042C}, Case{"ca_ES_VALENCIA", 0x0803}, Case{"en_US_POSIX", 0x007F},
+                         // No country: the bare language's id stays.
+                         Case{"sr", 0x7C1A}, Case{"", 0x0000}}) {
+        EXPECT_EQ(WindowsLanguageId(c.locale), c.id) << c.locale;
+    }
+}
+
 TEST(VerLanguageName, CutsToTheBufferWithoutSplittingACharacter)
 {
     struct Case {
