@@ -2,12 +2,16 @@
 // VerLanguageNameA.
 
 #include "LanguageNames.h"
+#include "PeVersionResource.h"
 #include "VersionInfo.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uloc.h>
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -80,6 +84,25 @@ TEST(WindowsLanguageId, NamesTheScriptWhereWindowsDoes)
                          Case{"sr", 0x7C1A}, Case{"", 0x0000}}) {
         EXPECT_EQ(WindowsLanguageId(c.locale), c.id) << c.locale;
     }
+}
+
+// A file with many language versions, among them Croatian and both Serbian
+// scripts: the user's locale picks its own.
+TEST(WindowsLanguageId, ChoosesTheUsersVersionOfAManyLanguageFile)
+{
+    const std::vector<std::uint16_t> available{0x0409, 0x0407, 0x041A, 0x241A, 0x281A};
+    const std::string saved = uloc_getDefault();
+    for (const auto &[locale, chosen] : {std::pair<const char *, std::uint16_t>{"sr_RS", 0x281A},
+                                         {"sr_RS_LATIN", 0x241A}, {"hr_HR", 0x041A}, {"de_DE", 0x0407}}) {
+        UErrorCode status = U_ZERO_ERROR;
+        uloc_setDefault(locale, &status);
+        ASSERT_TRUE(U_SUCCESS(status)) << locale;
+        const auto index = ChooseResourceLanguage(available, UserLanguageId());
+        ASSERT_TRUE(index.has_value()) << locale;
+        EXPECT_EQ(available[*index], chosen) << locale;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_setDefault(saved.c_str(), &status);
 }
 
 TEST(VerLanguageName, CutsToTheBufferWithoutSplittingACharacter)
