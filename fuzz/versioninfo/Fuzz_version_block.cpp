@@ -1,6 +1,7 @@
 // Fuzz target: arbitrary bytes as a version block, looked up through
 // VerQueryValueA in a buffer laid out as GetFileVersionInfoA lays it out.
 
+#include "QueryInvariants.h"
 #include "VersionInfo.h"
 
 #include <algorithm>
@@ -30,16 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         "\\StringFileInfo\\0407FDE9\\Comments",
         "a\\b\\c\\d\\e\\f",
     };
-    for (const char *path : kPaths) {
-        void *value = nullptr;
-        unsigned valueLength = 0;
-        if (VerQueryValueA(buffer.data(), path, &value, &valueLength) != 0) {
-            // Touch every byte the call says is there.
-            const auto *bytes = static_cast<const std::uint8_t *>(value);
-            volatile std::uint8_t sum = 0;
-            for (unsigned i = 0; i < valueLength; ++i)
-                sum = static_cast<std::uint8_t>(sum + bytes[i]);
-        }
-    }
+    for (const char *path : kPaths)
+        keskor::fuzz::CheckQuery(buffer, length, path);
     return 0;
 }

@@ -9,11 +9,15 @@
 #include "AboutSettings.h"
 #include "AboutTestSupport.h"
 #include "GetVerInfo.h"
+#include "KeskorVersion.h"
 #include "Menus.h"
 #include "ModalCatcher.h"
 #include "StdCtrls.h"
 
 namespace {
+
+// The version the build gives the program, as the window shows it.
+const QString kVersionCaption = QStringLiteral("Version ") + QString::fromLatin1(keskor::version::kFileVersion);
 
 QRect OuterFrame(const vcl::TForm *form)
 {
@@ -89,7 +93,7 @@ private slots:
         QTest::newRow("heading") << "" << QRect(0, 0, 201, 20) << "Keskor" << 15 << true << false << false;
         QTest::newRow("Label1") << "Label1" << QRect(0, 20, 201, 17) << "Calculates triangle information." << 10
                                 << false << false << true;
-        QTest::newRow("lblVersion") << "lblVersion" << QRect(0, 40, 201, 17) << "Version 1.0.0.1" << 10 << false
+        QTest::newRow("lblVersion") << "lblVersion" << QRect(0, 40, 201, 17) << kVersionCaption << 10 << false
                                     << false << false;
         QTest::newRow("Label3") << "Label3" << QRect(0, 60, 201, 21) << "Written by the Keskor team." << 10
                                 << false << false << true;
@@ -157,16 +161,21 @@ private slots:
         // the one the program carries.
         QCOMPARE(QString::fromStdString(frmAbout->VerInfo->EXEName()),
                  QString::fromStdString(vcl::Application->ExeName()));
-        QCOMPARE(QString::fromStdString(frmAbout->VerInfo->FileVersion()), QStringLiteral("1.0.0.1"));
-        QCOMPARE(QString::fromStdString(frmAbout->lblVersion->Caption()), QStringLiteral("Version 1.0.0.1"));
+        QCOMPARE(QString::fromStdString(frmAbout->VerInfo->FileVersion()),
+                 QString::fromLatin1(keskor::version::kFileVersion));
+        QCOMPARE(QString::fromStdString(frmAbout->lblVersion->Caption()), kVersionCaption);
     }
 
     void versionReadOnlyAtCreation()
     {
-        // Showing the window again does not read the block again.
+        // Showing the window again neither reads the block again (which
+        // would put the file's version back into the reader) nor builds the
+        // text anew from the reader.
         frmAbout->VerInfo->SetFileVersion("9.9.9.9");
         ShowAboutFromMenu([] {});
-        QCOMPARE(QString::fromStdString(frmAbout->lblVersion->Caption()), QStringLiteral("Version 1.0.0.1"));
+        QCOMPARE(QString::fromStdString(frmAbout->VerInfo->FileVersion()), QStringLiteral("9.9.9.9"));
+        QCOMPARE(QString::fromStdString(frmAbout->lblVersion->Caption()), kVersionCaption);
+        frmAbout->VerInfo->SetFileVersion(keskor::version::kFileVersion);
     }
 
     void helpAboutShowsItModally()

@@ -2,10 +2,13 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fpu_control.h"
@@ -18,11 +21,24 @@ const NumberFormat kPoint{"."};
 
 std::string Shown(Extended value) { return NumberToText(StoreDouble(value), kPoint); }
 
+// An extended value's 80 bits: the 64-bit significand and the sign with the
+// exponent.
+std::pair<std::uint64_t, std::uint16_t> Bits(Extended value) {
+    std::uint64_t significand = 0;
+    std::uint16_t exponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&exponent, reinterpret_cast<const char *>(&value) + sizeof significand, sizeof exponent);
+    return {significand, exponent};
+}
+
 TEST(Angles, ConstantsAreTheNearestExtendedValues) {
-    EXPECT_EQ(kPi, std::numbers::pi_v<long double>);
-    // One rounding away from the exact products.
-    EXPECT_NEAR(static_cast<double>(DegreesToRadians(180)), std::numbers::pi, 1e-15);
-    EXPECT_NEAR(static_cast<double>(RadiansToDegrees(kPi)), 180.0, 1e-13);
+    // pi, pi/180 and 180/pi rounded to 64 significant bits.
+    EXPECT_EQ(Bits(kPi), Bits(0xC90FDAA22168C235p-62L));
+    EXPECT_EQ(Bits(DegreesToRadians(1)), Bits(0x8EFA351294E9C8AEp-69L));
+    EXPECT_EQ(Bits(RadiansToDegrees(1)), Bits(0xE52EE0D31E0FBDC3p-58L));
+    // The rounded products land exactly on pi and 180.
+    EXPECT_EQ(Bits(DegreesToRadians(180)), Bits(kPi));
+    EXPECT_EQ(Bits(RadiansToDegrees(kPi)), Bits(180.0L));
 }
 
 struct AngleCase {

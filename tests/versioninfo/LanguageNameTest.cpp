@@ -2,12 +2,16 @@
 // VerLanguageNameA.
 
 #include "LanguageNames.h"
+#include "PeVersionResource.h"
 #include "VersionInfo.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uloc.h>
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -58,6 +62,48 @@ INSTANTIATE_TEST_SUITE_P(
         std::snprintf(name, sizeof name, "x%04X", info.param.id);
         return std::string(name);
     });
+
+// ICU's locale ids as the user's locale setting yields them ("sr_RS@latin" is
+// "sr_RS_LATIN"), and the id Windows gives a user of that locale.
+TEST(WindowsLanguageId, NamesTheScriptWhereWindowsDoes)
+{
+    struct Case {
+        const char *locale;
+        std::uint16_t id;
+    };
+    for (const Case c : {// One language, two scripts: ICU answers with the bare language.
+                         Case{"sr_RS", 0x281A}, Case{"sr_RS_LATIN", 0x241A}, Case{"sr_ME", 0x301A},
+                         Case{"sr_Latn_ME", 0x2C1A}, Case{"uz_UZ", 0x0443}, Case{"uz_UZ_CYRILLIC", 0x0843},
+                         Case{"ks_IN", 0x0460}, Case{"ks_IN_DEVANAGARI", 0x0860}, Case{"tg_TJ", 0x0428},
+                         Case{"ha_NG", 0x0468}, Case{"iu_CA", 0x045D},
+                         // ICU already agrees with Windows.
+                         Case{"bs_BA", 0x141A}, Case{"hr_HR", 0x041A}, Case{"hr_BA", 0x101A},
+                         Case{"en_US", 0x0409}, Case{"de_DE", 0x0407}, Case{"pa_PK", 0x0846},
+                         Case{"az_AZ", 0x042C}, Case{"ca_ES_VALENCIA", 0x0803}, Case{"en_US_POSIX", 0x007F},
+                         // No country: the bare language's id stays.
+                         Case{"sr", 0x7C1A}, Case{"", 0x0000}}) {
+        EXPECT_EQ(WindowsLanguageId(c.locale), c.id) << c.locale;
+    }
+}
+
+// A file with many language versions, among them Croatian and both Serbian
+// scripts: the user's locale picks its own.
+TEST(WindowsLanguageId, ChoosesTheUsersVersionOfAManyLanguageFile)
+{
+    const std::vector<std::uint16_t> available{0x0409, 0x0407, 0x041A, 0x241A, 0x281A};
+    const std::string saved = uloc_getDefault();
+    for (const auto &[locale, chosen] : {std::pair<const char *, std::uint16_t>{"sr_RS", 0x281A},
+                                         {"sr_RS_LATIN", 0x241A}, {"hr_HR", 0x041A}, {"de_DE", 0x0407}}) {
+        UErrorCode status = U_ZERO_ERROR;
+        uloc_setDefault(locale, &status);
+        ASSERT_TRUE(U_SUCCESS(status)) << locale;
+        const auto index = ChooseResourceLanguage(available, UserLanguageId());
+        ASSERT_TRUE(index.has_value()) << locale;
+        EXPECT_EQ(available[*index], chosen) << locale;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_setDefault(saved.c_str(), &status);
+}
 
 TEST(VerLanguageName, CutsToTheBufferWithoutSplittingACharacter)
 {

@@ -143,8 +143,10 @@ TEST(VerInfoTool, ReadsTheCalculatorsVersionBlock)
 {
     const ToolRun run = RunTool(KESKOR_PROGRAM);
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("FileVersion: 1.0.0.1\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("ProductVersion: 1.0.0.0\n"), std::string::npos) << run.out;
+    const std::string fileVersion = std::string("FileVersion: ") + keskor::version::kFileVersion + "\n";
+    const std::string productVersion = std::string("ProductVersion: ") + keskor::version::kProductVersion + "\n";
+    EXPECT_NE(run.out.find(fileVersion), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(productVersion), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Comments: Solves Triangles\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Language: English (United States)\n"), std::string::npos) << run.out;
 }

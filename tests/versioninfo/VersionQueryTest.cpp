@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -164,11 +165,14 @@ TEST(VersionQuery, OwnProgramCarriesTheBuildsVersionBlock)
     std::uint32_t fixed[13];
     std::memcpy(fixed, value, sizeof fixed);
     EXPECT_EQ(fixed[0], 0xFEEF04BDu);
-    // File and product version 1.0.0.1; mask 0x3F, flags 0, OS 0x4, type 0x1.
-    EXPECT_EQ(fixed[2], 0x00010000u);
-    EXPECT_EQ(fixed[3], 0x00000001u);
-    EXPECT_EQ(fixed[4], 0x00010000u);
-    EXPECT_EQ(fixed[5], 0x00000001u);
+    // File and product version both the build's file version, as four 16-bit
+    // numbers; mask 0x3F, flags 0, OS 0x4, type 0x1.
+    unsigned part[4] = {};
+    ASSERT_EQ(std::sscanf(keskor::version::kFileVersion, "%u.%u.%u.%u", &part[0], &part[1], &part[2], &part[3]), 4);
+    EXPECT_EQ(fixed[2], part[0] << 16 | part[1]);
+    EXPECT_EQ(fixed[3], part[2] << 16 | part[3]);
+    EXPECT_EQ(fixed[4], part[0] << 16 | part[1]);
+    EXPECT_EQ(fixed[5], part[2] << 16 | part[3]);
     EXPECT_EQ(fixed[6], 0x3Fu);
     EXPECT_EQ(fixed[7], 0u);
     EXPECT_EQ(fixed[8], 0x4u);

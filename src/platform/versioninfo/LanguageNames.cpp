@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace keskor::platform {
 
@@ -28,6 +29,38 @@ constexpr std::array kWindowsWording{
     NamedLanguage{0x0804, "Chinese (Simplified, PRC)"},
     NamedLanguage{0x0C04, "Chinese (Traditional, Hong Kong S.A.R.)"},
 };
+
+// glibc marks a locale's script with a modifier ("sr_RS@latin"), which ICU
+// reads as a variant.
+constexpr std::array kScriptVariants{
+    std::pair<std::string_view, std::string_view>{"LATIN", "Latn"},
+    std::pair<std::string_view, std::string_view>{"CYRILLIC", "Cyrl"},
+    std::pair<std::string_view, std::string_view>{"DEVANAGARI", "Deva"},
+};
+
+using LocalePart = int32_t (*)(const char *, char *, int32_t, UErrorCode *);
+
+std::string PartOf(LocalePart part, const char *locale)
+{
+    std::array<char, ULOC_FULLNAME_CAPACITY> text{};
+    UErrorCode status = U_ZERO_ERROR;
+    part(locale, text.data(), text.size() - 1, &status);
+    return U_FAILURE(status) ? std::string() : std::string(text.data());
+}
+
+// The script a locale without one is written in: the modifier's, or else the
+// language's usual one (Serbian without a modifier is Cyrillic, Uzbek Latin).
+std::string ScriptOf(const std::string &language, const std::string &variant)
+{
+    const auto named = std::find_if(kScriptVariants.begin(), kScriptVariants.end(),
+                                    [&variant](const auto &v) { return v.first == variant; });
+    if (named != kScriptVariants.end())
+        return std::string(named->second);
+    std::array<char, ULOC_FULLNAME_CAPACITY> likely{};
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_addLikelySubtags(language.c_str(), likely.data(), likely.size() - 1, &status);
+    return U_FAILURE(status) ? std::string() : PartOf(uloc_getScript, likely.data());
+}
 
 std::string IcuDisplayName(std::uint16_t languageId)
 {
@@ -65,9 +98,36 @@ std::string LanguageDisplayName(std::uint16_t languageId)
     return IcuDisplayName(languageId);
 }
 
+std::uint16_t WindowsLanguageId(const char *locale)
+{
+    const auto icuId = static_cast<std::uint16_t>(uloc_getLCID(locale));
+    // ICU gives a language written in two scripts the id of the bare language
+    // (sr_RS: 0x7C1A, which reads as Croatian's block) where Windows has one id
+    // per script and country (Serbian, Cyrillic, Serbia: 0x281A).
+    const std::string script = PartOf(uloc_getScript, locale);
+    const std::string country = PartOf(uloc_getCountry, locale);
+    if (!script.empty() || country.empty())
+        return icuId;
+    const std::string language = PartOf(uloc_getLanguage, locale);
+    const std::string written = ScriptOf(language, PartOf(uloc_getVariant, locale));
+    if (written.empty())
+        return icuId;
+    const std::string full = language + "_" + written + "_" + country;
+    const auto scriptId = static_cast<std::uint16_t>(uloc_getLCID(full.c_str()));
+    if (scriptId == 0)
+        return icuId;
+    // Only an id for this very country beats ICU's own answer.
+    std::array<char, ULOC_FULLNAME_CAPACITY> named{};
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_getLocaleForLCID(scriptId, named.data(), named.size() - 1, &status);
+    if (U_FAILURE(status) || PartOf(uloc_getCountry, named.data()) != country)
+        return icuId;
+    return scriptId;
+}
+
 std::uint16_t UserLanguageId()
 {
-    return static_cast<std::uint16_t>(uloc_getLCID(uloc_getDefault()));
+    return WindowsLanguageId(uloc_getDefault());
 }
 
 }  // namespace keskor::platform
