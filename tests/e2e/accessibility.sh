@@ -29,10 +29,5 @@ poll has_focus "$main" || fail "the main window did not take the keyboard focus"
 /usr/bin/python3 "$here/accessibility.py" "$keskor_pid" || { cat "$work/log" >&2; exit 1; }
 
 step "Ctrl+X ends the program with exit status 0"
-keys ctrl+x
-poll has_ended "$keskor_pid" || fail "the program is still running after Ctrl+X"
-status=0
-wait "$keskor_pid" || status=$?
-keskor_pid=""
-[ "$status" -eq 0 ] || { cat "$work/log" >&2; fail "the program ended with status $status"; }
+quit_with_ctrl_x
 echo "PASS"

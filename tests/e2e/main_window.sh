@@ -144,10 +144,5 @@ xdotool windowfocus "$main"
 poll has_focus "$main" || fail "a click did not bring the focus back to the main window"
 
 step "Ctrl+X ends the program with exit status 0"
-keys ctrl+x
-poll has_ended "$keskor_pid" || fail "the program is still running after Ctrl+X"
-status=0
-wait "$keskor_pid" || status=$?
-keskor_pid=""
-[ "$status" -eq 0 ] || { cat "$work/log" >&2; fail "the program ended with status $status"; }
+quit_with_ctrl_x
 echo "PASS"

@@ -72,10 +72,5 @@ wait_until_gone '^About'
 
 step "Ctrl+X ends the program"
 poll has_focus "$main" || fail "the focus did not come back to the main window"
-keys ctrl+x
-poll has_ended "$keskor_pid" || fail "the program is still running after Ctrl+X"
-status=0
-wait "$keskor_pid" || status=$?
-keskor_pid=""
-[ "$status" -eq 0 ] || { cat "$work/log" >&2; fail "the program ended with status $status"; }
+quit_with_ctrl_x
 echo "PASS"

@@ -35,6 +35,17 @@ end_scenario() {
   rm -rf "$work"
 }
 
+# Leaves with Ctrl+X, as a user would, and checks that the program ends
+# with exit status 0; its output is shown when it does not.
+quit_with_ctrl_x() {
+  keys ctrl+x
+  poll has_ended "$keskor_pid" || fail "the program is still running after Ctrl+X"
+  local status=0
+  wait "$keskor_pid" || status=$?
+  keskor_pid=""
+  [ "$status" -eq 0 ] || { cat "$work/log" >&2; fail "the program ended with status $status"; }
+}
+
 # Runs "$@" every 50 ms until it succeeds or the wait runs out.
 poll() {
   local deadline=$((SECONDS + E2E_WAIT_SECONDS))
