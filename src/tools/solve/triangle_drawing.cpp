@@ -88,13 +88,10 @@ void AppendLabel(std::string &out, Point at, std::string_view text, std::string_
     out += "</text>\n";
 }
 
-// The square mark of a right angle at `corner` between the directions to
-// `first` and `second`.
-void AppendRightMark(std::string &out, Point corner, Point first, Point second, double size) {
-    const Point u = size * Unit(first - corner);
-    const Point v = size * Unit(second - corner);
-    const std::array<Point, 3> points = {corner + u, corner + u + v, corner + v};
-    out += "<polyline fill=\"none\" stroke=\"#000\" stroke-width=\"1\" points=\"";
+// One SVG element with the three points as its `points` attribute.
+void AppendShape(std::string &out, std::string_view element, const std::array<Point, 3> &points) {
+    out += element;
+    out += " points=\"";
     for (const Point &p : points) {
         AppendNumber(out, p.x);
         out += ',';
@@ -103,6 +100,15 @@ void AppendRightMark(std::string &out, Point corner, Point first, Point second, 
     }
     out.pop_back();
     out += "\"/>\n";
+}
+
+// The square mark of a right angle at `corner` between the directions to
+// `first` and `second`.
+void AppendRightMark(std::string &out, Point corner, Point first, Point second, double size) {
+    const Point u = size * Unit(first - corner);
+    const Point v = size * Unit(second - corner);
+    const std::array<Point, 3> points = {corner + u, corner + u + v, corner + v};
+    AppendShape(out, "<polyline fill=\"none\" stroke=\"#000\" stroke-width=\"1\"", points);
 }
 
 double Read(const solver::TriangleState &state, Field field, const numeric::NumberFormat &format) {
@@ -183,15 +189,7 @@ std::string DrawTriangle(const solver::TriangleState &state, const numeric::Numb
     }
     AppendLine(out, vertex[apex], foot, "stroke=\"#c00\" stroke-width=\"1.5\" stroke-dasharray=\"6,4\"");
 
-    out += "<polygon fill=\"#eef3fb\" stroke=\"#000\" stroke-width=\"2\" stroke-linejoin=\"round\" points=\"";
-    for (const Point &p : vertex) {
-        AppendNumber(out, p.x);
-        out += ',';
-        AppendNumber(out, p.y);
-        out += ' ';
-    }
-    out.pop_back();
-    out += "\"/>\n";
+    AppendShape(out, "<polygon fill=\"#eef3fb\" stroke=\"#000\" stroke-width=\"2\" stroke-linejoin=\"round\"", vertex);
     AppendLine(out, baseLeft, baseRight, "stroke=\"#06c\" stroke-width=\"4\"");
 
     // Right angles: the one read back from the angle fields, and the height's foot.
