@@ -5,7 +5,7 @@
 # an X server (Xvfb).
 #
 # Both programs report their first frame the same way, through the shared
-# probe (KESKOR_REPORT_FIRST_PAINT, src/toolkit/FirstPaintProbe.h): the
+# probe (KESKOR_REPORT_FIRST_PAINT, src/toolkit/qt/FirstPaintProbe.h): the
 # CLOCK_MONOTONIC time once the main window's first frame has been painted
 # and flushed. The start-up time runs from just before the process is
 # started to that report. (Qt's own paint log would show the same moment

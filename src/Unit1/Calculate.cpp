@@ -10,6 +10,17 @@ using keskor::solver::Field;
 using keskor::solver::Outcome;
 using keskor::solver::TriangleState;
 
+namespace {
+
+// The user's number format: the decimal separator as the toolkit last read it
+// from the locale settings.
+keskor::numeric::NumberFormat UserNumberFormat()
+{
+    return {.decimalSeparator = vcl::Application->DecimalSeparator()};
+}
+
+}  // namespace
+
 vcl::TEdit *TForm1::FieldEdit(Field field) const
 {
     switch (field) {
@@ -33,7 +44,7 @@ void TForm1::Solve(Outcome (*rule)(TriangleState &, const keskor::numeric::Numbe
     state.base = RadioGroup1->ItemIndex();
     state.rightTriangle = lblRightTriangle->Visible();
 
-    const Outcome outcome = rule(state, vcl::Application->NumberFormat());
+    const Outcome outcome = rule(state, UserNumberFormat());
 
     // What the rule wrote before it stopped stays written.
     for (std::size_t i = 0; i < keskor::solver::kFieldCount; ++i) {

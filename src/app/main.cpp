@@ -4,17 +4,23 @@
 
 #include "About.h"
 #include "Forms.h"
+#include "HelpFolders.h"
 #include "Unit1.h"
 #include "WindowIcon.h"
+#include "fpu_control.h"
 
 int main(int argc, char **argv)
 {
     vcl::TApplication application(argc, argv);
     vcl::Application->Initialize();
+    // The arithmetic unit's precision, rounding and fault masks, before any
+    // window computes.
+    keskor::platform::LoadProgramFpuSetting();
     // Ties the windows to the installed desktop entry: its app id and icon.
     vcl::Application->SetDesktopIdentity("org.keskor.Keskor", kKeskorWindowIcon);
     vcl::Application->SetTitle("Keskor");
     vcl::Application->SetHelpFile("KESKOR.HLP");
+    vcl::Application->SetHelpFolders(keskor::app::HelpFolders(vcl::Application->ExeName()));
     vcl::Application->CreateForm(Form1);
     vcl::Application->CreateForm(frmAbout);
     vcl::Application->Run();

@@ -1,8 +1,10 @@
 #pragma once
-// TControl: a component that wraps one Qt widget on a form's client area.
+// TControl: a component shown on a form's client area. What the window
+// system shows for it (a widget, a child window) is its peer, which the
+// platform part of the layer makes and owns.
 
-#include <QPointer>
-#include <QWidget>
+#include <memory>
+#include <string>
 
 #include "Events.h"
 #include "Graphics.h"
@@ -11,6 +13,8 @@
 namespace vcl {
 
 class TForm;
+// The window-system side of a control; each platform part defines its own.
+class ControlPeer;
 
 class TControl : public TComponent {
 public:
@@ -58,18 +62,16 @@ public:
     // What Alt with the underlined letter does to this control.
     virtual void Accelerate() {}
 
-    // The wrapped widget, for the layer and for tests.
-    QWidget *Widget() const { return widget_; }
-    // The widget that holds the keyboard focus when this control is focused.
-    virtual QWidget *FocusWidget() const { return widget_; }
+    // The window-system side, for the platform part of the layer.
+    ControlPeer &Peer() const { return *peer_; }
 
 protected:
-    // The widget is created with the form's client area as its Qt parent.
-    TControl(TForm *owner, QWidget *widget);
+    // The peer is made on the form's client area by the platform part.
+    TControl(TForm *owner, std::unique_ptr<ControlPeer> peer);
 
 private:
     TForm *form_;
-    QPointer<QWidget> widget_;
+    std::unique_ptr<ControlPeer> peer_;
     int tabOrder_;
     bool ownFont_ = false;
     TFont font_;

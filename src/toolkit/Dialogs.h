@@ -5,13 +5,14 @@
 
 namespace vcl {
 
-enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+// Only the error dialog is used.
+enum class TMsgDlgType { mtError };
 
 // Only the OK button is offered: it is both the default and the cancel button.
 enum class TMsgDlgButtons { mbOK };
 
-// Shows a modal message dialog captioned after its type ("Error" for an
-// error) with that type's icon, centred on the screen. Returns mrOk.
+// Shows a modal message dialog captioned after its type ("Error") with that
+// type's icon (the stop sign), centred on the screen. Returns mrOk.
 int MessageDlg(const std::string &message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext);
 
 // The same, with its top-left corner at screen pixel (x, y); a negative

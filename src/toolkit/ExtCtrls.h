@@ -6,10 +6,6 @@
 
 #include "Controls.h"
 
-class QButtonGroup;
-class QGroupBox;
-class QRadioButton;
-
 namespace vcl {
 
 class TRadioGroup final : public TControl {
@@ -21,7 +17,7 @@ public:
 
     // The items, one per line, laid out in one column.
     void SetItems(const std::vector<std::string> &items);
-    int ItemCount() const { return static_cast<int>(buttons_.size()); }
+    int ItemCount() const { return static_cast<int>(items_.size()); }
     const std::string &Item(int index) const;
 
     // -1 when nothing is selected. Setting a different index selects that
@@ -30,25 +26,21 @@ public:
     void SetItemIndex(int index);
 
     // Focusing the group focuses its selected item.
-    QWidget *FocusWidget() const override;
     char Accelerator() const override { return CaptionAccelerator(caption_); }
     void Accelerate() override { SetFocus(); }
-
-    QRadioButton *ItemButton(int index) const;
 
     TNotifyEvent OnClick;
 
 private:
-    QGroupBox *GroupBox() const;
+    // Shows the index as selected, firing nothing.
     void Select(int index);
+    // The user chose an item: a different one fires OnClick.
     void UserSelected(int index);
-    void LayOutItems();
+    // Only the selected item (or the first) is a tab stop.
     void UpdateTabStop();
 
     std::string caption_;
     std::vector<std::string> items_;
-    std::vector<QRadioButton *> buttons_;  // children of the group box
-    QButtonGroup *group_;                  // owned by the group box
     int itemIndex_ = -1;
 };
 

@@ -6,27 +6,24 @@
 #include <string>
 #include <vector>
 
-#include <QPointer>
-
 #include "Events.h"
 #include "Graphics.h"
 #include "TComponent.h"
-#include "numeric.h"
-
-class QApplication;
-class QEventLoop;
-class QMainWindow;
-class QWidget;
 
 namespace vcl {
 
 class TButton;
 class TControl;
 class TMainMenu;
-class FormWindow;
-class KeyRouter;
+// The window-system side of forms and of the application; each platform
+// part defines its own.
+class FormPeer;
+class ApplicationPeer;
 
-enum class TFormBorderStyle { bsSizeable, bsSingle, bsDialog };
+// A system window handle: the platform's own window object, untyped.
+using HWND = void *;
+
+enum class TFormBorderStyle { bsSizeable, bsSingle };
 
 // Where a form first appears: where it was put, or centred over the main
 // form (the application owns the forms, so no other owner form exists).
@@ -55,9 +52,8 @@ public:
     explicit TForm(TComponent *owner);
     ~TForm() override;
 
-    // The system window (the whole top-level widget) and the client area.
-    QWidget *Handle() const;
-    QWidget *ClientArea() const { return client_; }
+    // The system window (the whole top-level window).
+    HWND Handle() const;
 
     std::string Caption() const;
     void SetCaption(const std::string &caption);
@@ -72,7 +68,9 @@ public:
     int ClientHeight() const;
     void SetClientSize(int width, int height);
 
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);
+    const TBorderIcons &BorderIcons() const { return borderIcons_; }
     void SetBorderIcons(const TBorderIcons &icons);
 
     // Applied when the form is first shown; later showings keep its place.
@@ -101,7 +99,7 @@ public:
     void Hide();
     // Shows the form modally and returns its modal result when it closes.
     int ShowModal();
-    bool Modal() const { return modalLoop_ != nullptr; }
+    bool Modal() const;
     int ModalResult() const { return modalResult_; }
     // A result other than mrNone ends the modal showing.
     void SetModalResult(int result);
@@ -119,42 +117,41 @@ public:
     // Called by the window when it is asked to close (close box, Close()).
     void WindowClosing();
 
-private:
-    void ApplyWindowFlags();
-    void ShowDefaultFrame();
+    // The window-system side, for the platform part of the layer.
+    FormPeer &Peer() const { return *peer_; }
 
-    std::unique_ptr<FormWindow> window_;
-    QWidget *client_;  // owned by window_
-    std::unique_ptr<KeyRouter> keys_;
+private:
+    std::unique_ptr<FormPeer> peer_;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
     TFont font_;
     TPosition position_ = TPosition::poDesigned;
-    bool shownBefore_ = false;
     TMainMenu *menu_ = nullptr;
     TButton *defaultButton_ = nullptr;
     TButton *cancelButton_ = nullptr;
     std::vector<TControl *> controls_;
     int modalResult_ = 0;
-    QEventLoop *modalLoop_ = nullptr;
 };
 
 class TApplication final : public TComponent {
 public:
-    // Creates the Qt application; there is one per program. The program
-    // takes no options, so Qt is given the program's name alone: its own
-    // options (-reverse, -qwindowtitle, ...) would change the windows.
+    // Connects to the window system; there is one per program. The program
+    // takes no options, so the window system is given the program's name
+    // alone: its own options (-reverse, ...) would change the windows.
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
     // Sets up the look (style, palette, window font) and reads the user's
-    // number format.
+    // decimal separator.
     void Initialize();
 
     const std::string &Title() const { return title_; }
     void SetTitle(const std::string &title);
     const std::string &HelpFile() const { return helpFile_; }
     void SetHelpFile(const std::string &file) { helpFile_ = file; }
+    // Where a help file named without a folder is looked for, in order.
+    const std::vector<std::string> &HelpFolders() const { return helpFolders_; }
+    void SetHelpFolders(const std::vector<std::string> &folders) { helpFolders_ = folders; }
     // The desktop entry that describes the program (its id, without ".desktop")
     // and the icon its windows carry.
     void SetDesktopIdentity(const std::string &desktopId, const TPixelImage &icon);
@@ -190,10 +187,13 @@ public:
     // The default error report: a stop-icon box captioned with the title.
     void ShowException(const std::string &message);
 
-    // The current decimal separator; read again when the system's locale
-    // settings change.
-    const keskor::numeric::NumberFormat &NumberFormat() const { return numberFormat_; }
-    void ReadNumberFormat();
+    // The user's decimal separator (UTF-8) from the locale settings: read by
+    // Initialize and again whenever the system announces a change of
+    // settings; "." until then.
+    const std::string &DecimalSeparator() const { return decimalSeparator_; }
+    void ReadDecimalSeparator();
+    // Runs when a new reading gives another separator than before.
+    TNotifyEvent OnDecimalSeparatorChange;
 
     // For forms going away.
     void FormDestroyed(TForm *form);
@@ -201,16 +201,13 @@ public:
 private:
     void FormCreated(TForm *form);
 
-    // What Qt sees of the command line; it must outlive qt_.
-    int qtArgc_;
-    std::vector<char *> qtArgv_;
-    std::unique_ptr<QApplication> qt_;
-    std::unique_ptr<QObject> localeWatch_;
+    std::unique_ptr<ApplicationPeer> peer_;
     std::string title_;
     std::string helpFile_;
+    std::vector<std::string> helpFolders_;
     TForm *mainForm_ = nullptr;
     bool terminated_ = false;
-    keskor::numeric::NumberFormat numberFormat_;
+    std::string decimalSeparator_ = ".";
 };
 
 // Shows the busy cursor over every window while it lives.

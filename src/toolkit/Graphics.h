@@ -8,7 +8,6 @@ namespace vcl {
 
 // A colour as 0x00BBGGRR, the way the designed colours are written.
 using TColor = std::uint32_t;
-inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clNavy = 0x800000;
 inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clWindowText = 0x80000008;  // follows the system's window text colour

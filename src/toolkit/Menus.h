@@ -1,14 +1,9 @@
 #pragma once
 // The main menu and its items.
 
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <QAction>
-#include <QKeySequence>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
 
 #include "Events.h"
 #include "TComponent.h"
@@ -16,6 +11,9 @@
 namespace vcl {
 
 class TForm;
+// The window-system side of menus; each platform part defines its own.
+class MenuItemPeer;
+class MainMenuPeer;
 
 class TMenuItem final : public TComponent {
 public:
@@ -27,7 +25,7 @@ public:
 
     // A shortcut in portable text, e.g. "Ctrl+X" or "F1"; "" for none.
     void SetShortCut(const std::string &shortcut);
-    const QKeySequence &ShortCut() const { return shortcut_; }
+    const std::string &ShortCut() const { return shortcut_; }
 
     bool Enabled() const;
     void SetEnabled(bool enabled);
@@ -40,16 +38,16 @@ public:
     // Chooses the item: runs OnClick.
     void Click();
 
-    QAction *Action() const { return action_; }
-
     TNotifyEvent OnClick;
+
+    // The window-system side, for the platform part of the layer.
+    MenuItemPeer &Peer() const { return *peer_; }
 
 private:
     TForm *form_;
     std::string caption_;
-    QKeySequence shortcut_;
-    QPointer<QAction> action_;  // child of the form's window
-    QPointer<QMenu> submenu_;   // child of the form's window, made on first Add
+    std::string shortcut_;
+    std::unique_ptr<MenuItemPeer> peer_;
     std::vector<TMenuItem *> items_;
 };
 
@@ -63,14 +61,12 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     TMenuItem *Items(int index) const { return items_.at(static_cast<std::size_t>(index)); }
 
-    // The enabled item (at any depth) whose shortcut is this key, or null.
-    TMenuItem *FindShortCut(const QKeySequence &key) const;
-
-    QMenuBar *MenuBar() const { return menuBar_; }
+    // The window-system side, for the platform part of the layer.
+    MainMenuPeer &Peer() const { return *peer_; }
 
 private:
     TForm *form_;
-    QPointer<QMenuBar> menuBar_;
+    std::unique_ptr<MainMenuPeer> peer_;
     std::vector<TMenuItem *> items_;
 };
 

@@ -5,12 +5,7 @@
 
 #include "Controls.h"
 
-class QLineEdit;
-class QPushButton;
-
 namespace vcl {
-
-class CaptionWidget;
 
 // Shared part of static texts and labels: a caption that never takes the
 // focus; its accelerator moves the focus to the focus control.
@@ -42,7 +37,7 @@ public:
 
 protected:
     explicit TCustomLabel(TForm *owner);
-    CaptionWidget *CaptionView() const;
+    // Hands the alignment and word wrap to the peer.
     void UpdateFlags();
     bool wordWrap_ = false;
 
@@ -84,13 +79,10 @@ public:
 
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
-
-    QLineEdit *LineEdit() const;
 };
 
 // Modal results: a button with one ends its form's modal showing with it.
-enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4,
-                          mrIgnore = 5, mrYes = 6, mrNo = 7 };
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
 class TButton : public TControl {
 public:
@@ -116,8 +108,6 @@ public:
     char Accelerator() const override { return CaptionAccelerator(caption_); }
     void Accelerate() override { Click(); }
 
-    QPushButton *PushButton() const;
-
     TNotifyEvent OnClick;
 
 private:
@@ -127,7 +117,7 @@ private:
     int modalResult_ = mrNone;
 };
 
-enum class TBitBtnKind { bkCustom, bkOK, bkCancel };
+enum class TBitBtnKind { bkCustom, bkOK };
 
 // A push button with a small picture beside its caption.
 class TBitBtn final : public TButton {

@@ -14,6 +14,7 @@
 #include "AboutSettings.h"
 #include "AboutTestSupport.h"
 #include "ModalCatcher.h"
+#include "QtAccess.h"
 #include "StdCtrls.h"
 
 namespace {
@@ -50,9 +51,9 @@ ClickOutcome ClickLink(const QString &which)
             outcome.screenArea = screen->availableGeometry();
             return;
         }
-        if (modal != frmAbout->Handle())
+        if (modal != vcl::qt::Window(frmAbout))
             return;
-        QTest::mouseClick(LinkLabel(which)->Widget(), Qt::LeftButton);
+        QTest::mouseClick(vcl::qt::Widget(LinkLabel(which)), Qt::LeftButton);
         outcome.stayedOpen = frmAbout->Visible() && frmAbout->Modal();
     });
     frmAbout->ShowModal();
@@ -118,7 +119,7 @@ private slots:
     {
         CreateWindows();
         Form1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1->Handle()));
+        QVERIFY(QTest::qWaitForWindowExposed(vcl::qt::Window(Form1)));
         QFile::remove(ArgumentsFile());
     }
 
@@ -223,12 +224,12 @@ private slots:
         InstallOpener(QStringLiteral("i=0; while [ ! -e '%1' ] && [ $i -lt 150 ]; do sleep 0.05; i=$((i+1)); done; "
                                      "exit 3")
                           .arg(painted));
-        PaintWatch watch(Form1->Handle(), painted);
+        PaintWatch watch(vcl::qt::Window(Form1), painted);
         QTimer poll;  // once the opener runs (it has written its arguments), ask for a paint
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (!watch.armed && QFile::exists(ArgumentsFile())) {
                 watch.armed = true;
-                Form1->Handle()->update();
+                vcl::qt::Window(Form1)->update();
             }
         });
         poll.start(20);

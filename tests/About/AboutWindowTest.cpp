@@ -12,6 +12,7 @@
 #include "KeskorVersion.h"
 #include "Menus.h"
 #include "ModalCatcher.h"
+#include "QtAccess.h"
 #include "StdCtrls.h"
 
 namespace {
@@ -21,7 +22,7 @@ const QString kVersionCaption = QStringLiteral("Version ") + QString::fromLatin1
 
 QRect OuterFrame(const vcl::TForm *form)
 {
-    return form->Handle()->frameGeometry();
+    return vcl::qt::Window(form)->frameGeometry();
 }
 
 // Shows the About window through Help > About; `whileOpen` runs with it on
@@ -29,7 +30,7 @@ QRect OuterFrame(const vcl::TForm *form)
 void ShowAboutFromMenu(const std::function<void()> &whileOpen)
 {
     ModalCatcher catcher([&](QWidget *modal) {
-        if (modal == frmAbout->Handle())
+        if (modal == vcl::qt::Window(frmAbout))
             whileOpen();
     });
     Form1->mnuHelpAbout->Click();
@@ -46,7 +47,7 @@ private slots:
     {
         CreateWindows();
         Form1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1->Handle()));
+        QVERIFY(QTest::qWaitForWindowExposed(vcl::qt::Window(Form1)));
     }
 
     void cleanup() { DestroyWindows(); }
@@ -63,7 +64,7 @@ private slots:
         QCOMPARE(QString::fromStdString(frmAbout->Caption()), QStringLiteral("About..."));
         QCOMPARE(frmAbout->ClientWidth(), 202);
         QCOMPARE(frmAbout->ClientHeight(), 161);
-        const QWidget *window = frmAbout->Handle();
+        const QWidget *window = vcl::qt::Window(frmAbout);
         QCOMPARE(window->minimumSize(), window->maximumSize());  // not resizable
         QVERIFY(window->windowFlags() & Qt::WindowSystemMenuHint);
         QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
@@ -122,7 +123,7 @@ private slots:
         QCOMPARE(label->Font().color, link ? vcl::clBlue : vcl::clWindowText);
         QCOMPARE(label->Cursor(), link ? vcl::TCursor::crHandPoint : vcl::TCursor::crDefault);
         // What the user sees follows the settings.
-        const QWidget *widget = label->Widget();
+        const QWidget *widget = vcl::qt::Widget(label);
         QCOMPARE(widget->cursor().shape(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
         if (link)
             QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(QString::fromStdString(ok->Caption()), QStringLiteral("&Ok"));
         QCOMPARE(ok->Kind(), vcl::TBitBtnKind::bkOK);
         QVERIFY(ok->Default());
-        QVERIFY(!ok->PushButton()->icon().isNull());  // the OK glyph beside the caption
+        QVERIFY(!vcl::qt::PushButton(ok)->icon().isNull());  // the OK glyph beside the caption
         // Only the button and the version text are in the tab order, in
         // that order; the button is the one place the focus can go.
         QCOMPARE(ok->TabOrder(), 0);
@@ -183,10 +184,10 @@ private slots:
         bool sawModal = false;
         ShowAboutFromMenu([&] {
             sawModal = frmAbout->Visible() && frmAbout->Modal() &&
-                       QApplication::activeModalWidget() == frmAbout->Handle();
+                       QApplication::activeModalWidget() == vcl::qt::Window(frmAbout);
             // The main window's keys are idle meanwhile: Esc would clear.
             Form1->txtSideA->SetText("5");
-            QTest::keyClick(Form1->Handle(), Qt::Key_Escape);
+            QTest::keyClick(vcl::qt::Window(Form1), Qt::Key_Escape);
         });
         QVERIFY(sawModal);
         QVERIFY(!frmAbout->Visible());
@@ -210,7 +211,7 @@ private slots:
         QFETCH(int, result);
         int resultWhileOpen = -1;
         ModalCatcher catcher([&](QWidget *modal) {
-            if (modal != frmAbout->Handle())
+            if (modal != vcl::qt::Window(frmAbout))
                 return;
             QWidget *focus = modal->focusWidget() ? modal->focusWidget() : modal;
             if (how == QLatin1String("enter"))
@@ -218,7 +219,7 @@ private slots:
             else if (how == QLatin1String("alt+o"))
                 QTest::keyClick(focus, Qt::Key_O, Qt::AltModifier);
             else if (how == QLatin1String("click"))
-                QTest::mouseClick(frmAbout->cmdOk->PushButton(), Qt::LeftButton);
+                QTest::mouseClick(vcl::qt::PushButton(frmAbout->cmdOk), Qt::LeftButton);
             else
                 modal->close();
             resultWhileOpen = frmAbout->ModalResult();

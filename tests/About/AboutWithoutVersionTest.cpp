@@ -7,6 +7,7 @@
 #include "GetVerInfo.h"
 #include "Menus.h"
 #include "ModalCatcher.h"
+#include "QtAccess.h"
 #include "StdCtrls.h"
 
 class TestAboutWithoutVersion : public QObject {
@@ -22,9 +23,9 @@ private slots:
         QCOMPARE(QString::fromStdString(frmAbout->lblVersion->Caption()), QStringLiteral("Version "));
 
         Form1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1->Handle()));
+        QVERIFY(QTest::qWaitForWindowExposed(vcl::qt::Window(Form1)));
         bool opened = false;
-        ModalCatcher catcher([&](QWidget *modal) { opened = modal == frmAbout->Handle() && modal->isVisible(); });
+        ModalCatcher catcher([&](QWidget *modal) { opened = modal == vcl::qt::Window(frmAbout) && modal->isVisible(); });
         Form1->mnuHelpAbout->Click();
         QVERIFY(opened);
         QVERIFY(catcher.Seen().empty());  // no error report

@@ -11,6 +11,7 @@
 
 #include "AboutTestSupport.h"
 #include "ExtCtrls.h"
+#include "QtAccess.h"
 #include "StdCtrls.h"
 
 namespace {
@@ -48,19 +49,19 @@ private slots:
         QVERIFY(qGuiApp->devicePixelRatio() > 1.0);
         CreateWindows();
         Form1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1->Handle()));
+        QVERIFY(QTest::qWaitForWindowExposed(vcl::qt::Window(Form1)));
     }
 
     void cleanup() { DestroyWindows(); }
 
     void mainWindowOpensOnScreen()
     {
-        const QRect area = Form1->Handle()->screen()->availableGeometry();
-        QVERIFY2(area.contains(Form1->Handle()->frameGeometry()),
+        const QRect area = vcl::qt::Window(Form1)->screen()->availableGeometry();
+        QVERIFY2(area.contains(vcl::qt::Window(Form1)->frameGeometry()),
                  qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
                                 .arg(Form1->Left()).arg(Form1->Top())
-                                .arg(Form1->Handle()->frameGeometry().width())
-                                .arg(Form1->Handle()->frameGeometry().height())
+                                .arg(vcl::qt::Window(Form1)->frameGeometry().width())
+                                .arg(vcl::qt::Window(Form1)->frameGeometry().height())
                                 .arg(area.width()).arg(area.height())));
     }
 
@@ -82,16 +83,16 @@ private slots:
                 control = c;
         }
         QVERIFY(control);
-        const qreal ratio = control->Widget()->devicePixelRatioF();
+        const qreal ratio = vcl::qt::Widget(control)->devicePixelRatioF();
         QVERIFY(ratio > 1.0);
-        QVERIFY2(InkHeight(control->Widget()) >= 6 * ratio, qPrintable(QString::number(InkHeight(control->Widget()))));
+        QVERIFY2(InkHeight(vcl::qt::Widget(control)) >= 6 * ratio, qPrintable(QString::number(InkHeight(vcl::qt::Widget(control)))));
     }
 
     void captionsFitTheirBoxes()
     {
         for (vcl::TForm *form : {static_cast<vcl::TForm *>(Form1), static_cast<vcl::TForm *>(frmAbout)}) {
             for (vcl::TControl *control : form->Controls()) {
-                QWidget *widget = control->Widget();
+                QWidget *widget = vcl::qt::Widget(control);
                 const QFontMetrics metrics(widget->font());
                 if (auto *label = dynamic_cast<vcl::TCustomLabel *>(control)) {
                     if (label == Form1->lblHelp)

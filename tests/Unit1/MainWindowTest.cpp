@@ -12,13 +12,16 @@
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 
 #include "ExtCtrls.h"
+#include "fpu_control.h"
 #include "HelpWindow.h"
 #include "Menus.h"
 #include "ModalCatcher.h"
+#include "QtAccess.h"
 #include "StdCtrls.h"
 #include "Unit1.h"
 
@@ -58,12 +61,12 @@ QString FocusedName()
 
 QWidget *FocusTarget()
 {
-    return Form1->Handle()->focusWidget() ? Form1->Handle()->focusWidget() : Form1->Handle();
+    return vcl::qt::Window(Form1)->focusWidget() ? vcl::qt::Window(Form1)->focusWidget() : vcl::qt::Window(Form1);
 }
 
 keskor::platform::HelpWindow *HelpWindowOf()
 {
-    return Form1->Handle()->findChild<keskor::platform::HelpWindow *>();
+    return vcl::qt::Window(Form1)->findChild<keskor::platform::HelpWindow *>();
 }
 
 const char *const kAllFields[] = {"txtSideA", "txtSideB", "txtSideC", "txtAngleA",
@@ -91,7 +94,7 @@ private slots:
         vcl::Application->CreateForm(Form1);
         QCOMPARE(QString::fromStdString(Form1->lblHelp->Caption()).contains("lblHelp"), false);
         Form1->Show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
+        QVERIFY(QTest::qWaitForWindowActive(vcl::qt::Window(Form1)));
     }
 
     void cleanup()
@@ -107,7 +110,7 @@ private slots:
         QCOMPARE(Form1->ClientHeight(), 210);
         QCOMPARE(Form1->Left(), 228);
         QCOMPARE(Form1->Top(), 141);
-        const QWidget *window = Form1->Handle();
+        const QWidget *window = vcl::qt::Window(Form1);
         QCOMPARE(window->minimumSize(), window->maximumSize());  // fixed border
         QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(window->windowFlags() & Qt::WindowSystemMenuHint);
@@ -157,7 +160,7 @@ private slots:
         QVERIFY(control);
         QCOMPARE(control->TabOrder(), tabOrder);
         QCOMPARE(QRect(control->Left(), control->Top(), control->Width(), control->Height()), bounds);
-        QCOMPARE(control->Widget()->geometry(), bounds);
+        QCOMPARE(vcl::qt::Widget(control)->geometry(), bounds);
         QCOMPARE(ControlCaption(control), caption);
         if (auto *edit = dynamic_cast<vcl::TEdit *>(control)) {
             QVERIFY(edit->Text().empty());
@@ -200,7 +203,7 @@ private slots:
             if (!label || label == Form1->lblHelp)
                 continue;
             QString shown = QString::fromStdString(label->Caption()).remove('&');
-            const QFontMetrics metrics(label->Widget()->font());
+            const QFontMetrics metrics(vcl::qt::Widget(label)->font());
             QVERIFY2(metrics.horizontalAdvance(shown) <= label->Width(), qPrintable(shown));
         }
     }
@@ -244,7 +247,7 @@ private slots:
         const vcl::TMenuItem *entry = Form1->MainMenu1->Items(menu)->Items(item);
         QCOMPARE(QString::fromStdString(entry->Name()), name);
         QCOMPARE(QString::fromStdString(entry->Caption()), caption);
-        QCOMPARE(entry->ShortCut().toString(QKeySequence::PortableText), shortcut);
+        QCOMPARE(vcl::qt::Action(entry)->shortcut().toString(QKeySequence::PortableText), shortcut);
     }
 
     void guidance_data()
@@ -271,13 +274,13 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             const vcl::TFontStyles expected = bold[i] == '1' ? vcl::fsBold : vcl::fsPlain;
             QVERIFY2(labels[i]->FontStyle() == expected, labels[i]->Name().c_str());
-            QCOMPARE(labels[i]->Widget()->font().bold(), bold[i] == '1');
+            QCOMPARE(vcl::qt::Widget(labels[i])->font().bold(), bold[i] == '1');
         }
 
         // The user's choice works the same way.
         Form1->RadioGroup2->SetItemIndex(-1);
         QCOMPARE(QString::fromStdString(Form1->lblHelp->Caption()), text);  // no mode: unchanged
-        QTest::mouseClick(Form1->RadioGroup2->ItemButton(mode), Qt::LeftButton);
+        QTest::mouseClick(vcl::qt::ItemButton(Form1->RadioGroup2, mode), Qt::LeftButton);
         QCOMPARE(Form1->RadioGroup2->ItemIndex(), mode);
         QCOMPARE(QString::fromStdString(Form1->lblHelp->Caption()), text);
     }
@@ -286,7 +289,7 @@ private slots:
     {
         Form1->lblHelp->SetCaption("marker");
         Form1->RadioGroup2->SetItemIndex(0);
-        QTest::mouseClick(Form1->RadioGroup2->ItemButton(0), Qt::LeftButton);
+        QTest::mouseClick(vcl::qt::ItemButton(Form1->RadioGroup2, 0), Qt::LeftButton);
         QCOMPARE(QString::fromStdString(Form1->lblHelp->Caption()), QStringLiteral("marker"));
     }
 
@@ -327,9 +330,9 @@ private slots:
         if (how == "button")
             Form1->cmdExit->Click();
         else if (how == "menu")
-            Form1->mnuFileExit->Action()->trigger();
+            vcl::qt::Action(Form1->mnuFileExit)->trigger();
         else
-            Form1->Handle()->close();
+            vcl::qt::Window(Form1)->close();
         QVERIFY(vcl::Application->Terminated());
         QVERIFY(!Form1->Visible());
     }
@@ -398,9 +401,9 @@ private slots:
         QCOMPARE(log, pressed);
         QCOMPARE(FocusedName(), focusAfter);
         if (focusAfter == "RadioGroup1")
-            QCOMPARE(Form1->Handle()->focusWidget(), Form1->RadioGroup1->ItemButton(2));
+            QCOMPARE(vcl::qt::Window(Form1)->focusWidget(), vcl::qt::ItemButton(Form1->RadioGroup1, 2));
         if (focusAfter == "RadioGroup2")
-            QCOMPARE(Form1->Handle()->focusWidget(), Form1->RadioGroup2->ItemButton(1));
+            QCOMPARE(vcl::qt::Window(Form1)->focusWidget(), vcl::qt::ItemButton(Form1->RadioGroup2, 1));
         QVERIFY(!vcl::Application->Terminated());
     }
 
@@ -408,8 +411,8 @@ private slots:
     {
         Form1->txtSideA->SetText("abc");
         Form1->txtSideA->SetFocus();
-        Form1->txtSideA->LineEdit()->selectAll();
-        QTest::keyClick(Form1->txtSideA->LineEdit(), Qt::Key_X, Qt::ControlModifier);
+        vcl::qt::LineEdit(Form1->txtSideA)->selectAll();
+        QTest::keyClick(vcl::qt::LineEdit(Form1->txtSideA), Qt::Key_X, Qt::ControlModifier);
         QVERIFY(vcl::Application->Terminated());
         QVERIFY(!Form1->Visible());
         QCOMPARE(Form1->txtSideA->Text(), std::string("abc"));
@@ -435,7 +438,7 @@ private slots:
         if (how == "F1")
             QTest::keyClick(FocusTarget(), Qt::Key_F1);
         else
-            Form1->mnuHelpContents->Action()->trigger();
+            vcl::qt::Action(Form1->mnuHelpContents)->trigger();
         keskor::platform::HelpWindow *help = HelpWindowOf();
         QVERIFY(help);
         QVERIFY(help->isVisible());
@@ -467,7 +470,7 @@ private slots:
         Form1->cmdCalculate->OnClick = [&](vcl::TComponent *) { log += "Calculate"; };
         Form1->cmdClear->OnClick = [&](vcl::TComponent *) { log += "Clear"; };
         Form1->txtSideA->SetFocus();
-        QWidget *field = Form1->txtSideA->LineEdit();
+        QWidget *field = vcl::qt::LineEdit(Form1->txtSideA);
         ModalCatcher catcher([&](QWidget *) {
             QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
             QTest::keyClick(field, Qt::Key_F1);
@@ -486,7 +489,7 @@ private slots:
         QVERIFY(Form1->txtSideA->Text().empty());
 
         // Once the notice is closed the window answers again.
-        QTRY_COMPARE(QApplication::activeWindow(), Form1->Handle());
+        QTRY_COMPARE(QApplication::activeWindow(), vcl::qt::Window(Form1));
         QTest::keyClick(FocusTarget(), Qt::Key_Escape);
         QCOMPARE(log, QStringLiteral("Clear"));
     }
@@ -552,12 +555,12 @@ private slots:
         Form1->RadioGroup2->SetItemIndex(0);
         for (int i = 0; i < 3; ++i)
             EditNamed(kAllFields[i])->SetText(input[i].toStdString());
-        QLineEdit *first = EditNamed(fields.front())->LineEdit();
+        QLineEdit *first = vcl::qt::LineEdit(EditNamed(fields.front()));
         first->setText(QString(40, QLatin1Char('7')));  // scrolled to its end
         first->grab();
         Form1->cmdCalculate->Click();
         for (const QString &name : fields) {
-            QLineEdit *edit = EditNamed(name)->LineEdit();
+            QLineEdit *edit = vcl::qt::LineEdit(EditNamed(name));
             QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->contentsRect().width(),
                      qPrintable(name + " holds a short text: " + edit->text()));
             QCOMPARE(edit->cursorPosition(), 0);
@@ -586,7 +589,7 @@ private slots:
         QFETCH(QString, framed);
         ControlNamed(focus)->SetFocus();
         for (const char *name : {"cmdCalculate", "cmdClear", "cmdExit"}) {
-            const QImage image = ControlNamed(name)->Widget()->grab().toImage();
+            const QImage image = vcl::qt::Widget(ControlNamed(name))->grab().toImage();
             // The middle of the top edge: black on the framed button only.
             const bool black = qGray(image.pixel(image.width() / 2, 0)) < 64;
             QVERIFY2(black == (framed == QLatin1String(name)), name);
@@ -595,7 +598,7 @@ private slots:
 
     void readOnlyFieldShowsItsCaret()
     {
-        QLineEdit *edit = EditNamed("txtAnswer")->LineEdit();
+        QLineEdit *edit = vcl::qt::LineEdit(EditNamed("txtAnswer"));
         QCOMPARE(DarkPixelsInCaretColumn(edit), 0);
         Form1->txtAngleC->SetFocus();
         // Tab from angle c: the radio groups and buttons, then the area.
@@ -615,7 +618,7 @@ private slots:
     void acceleratorUnderlineIsOnePixel()
     {
         QFETCH(QString, label);
-        QWidget *widget = ControlNamed(label)->Widget();
+        QWidget *widget = vcl::qt::Widget(ControlNamed(label));
         const QImage image = widget->grab().toImage();
         const int baseline = widget->contentsRect().top() + widget->fontMetrics().ascent();
         int rows = 0;
@@ -632,7 +635,7 @@ private slots:
 
     void radioIndicatorsAreCrisp()
     {
-        QRadioButton *button = Form1->RadioGroup2->ItemButton(0);
+        QRadioButton *button = vcl::qt::ItemButton(Form1->RadioGroup2, 0);
         QStyleOptionButton option;
         option.initFrom(button);
         const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
@@ -708,11 +711,11 @@ private slots:
             {Form1->txtAngleA, "Angle a"}, {Form1->txtAngleB, "Angle b"}, {Form1->txtAngleC, "Angle c"},
             {Form1->txtAnswer, "Area"},    {Form1->txtHeight, "Height:"}};
         for (const auto &[field, name] : named) {
-            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field->Widget());
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(vcl::qt::Widget(field));
             QCOMPARE(accessible->text(QAccessible::Name), name);
             QCOMPARE(bool(accessible->state().readOnly), field == Form1->txtAnswer || field == Form1->txtHeight);
         }
-        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(Form1->lblRightTriangle->Widget());
+        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(vcl::qt::Widget(Form1->lblRightTriangle));
         QCOMPARE(notice->role(), QAccessible::Notification);
         QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("This is a right triangle."));
     }
@@ -726,6 +729,10 @@ int main(int argc, char **argv)
     vcl::Application->Initialize();
     vcl::Application->SetTitle("Keskor");
     vcl::Application->SetHelpFile("KESKOR.HLP");
+    // Like the program: its arithmetic setting, and the help file beside it
+    // (where the build puts a copy) first.
+    keskor::platform::LoadProgramFpuSetting();
+    vcl::Application->SetHelpFolders({std::filesystem::path(vcl::Application->ExeName()).parent_path().string()});
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "Forms.h"
+#include "QtAccess.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ private slots:
         TTestForm *form = nullptr;
         vcl::Application->CreateForm(form);
         form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form->Handle()));
-        QCOMPARE(form->Handle()->windowHandle()->title(), QStringLiteral("Keskor"));
-        QCOMPARE(form->Handle()->layoutDirection(), Qt::LeftToRight);
+        QVERIFY(QTest::qWaitForWindowExposed(vcl::qt::Window(form)));
+        QCOMPARE(vcl::qt::Window(form)->windowHandle()->title(), QStringLiteral("Keskor"));
+        QCOMPARE(vcl::qt::Window(form)->layoutDirection(), Qt::LeftToRight);
         delete form;
     }
 };

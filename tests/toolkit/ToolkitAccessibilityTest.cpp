@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "Forms.h"
+#include "QtAccess.h"
 #include "StdCtrls.h"
 
 namespace {
@@ -38,7 +39,7 @@ public:
 
 QAccessibleInterface *Accessible(const vcl::TControl *control)
 {
-    return QAccessible::queryAccessibleInterface(control->Widget());
+    return QAccessible::queryAccessibleInterface(vcl::qt::Widget(control));
 }
 
 QString Name(const vcl::TControl *control)
@@ -64,7 +65,7 @@ private slots:
     {
         vcl::Application->CreateForm(form_);
         form_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_->Handle()));
+        QVERIFY(QTest::qWaitForWindowExposed(vcl::qt::Window(form_)));
     }
 
     void cleanup()

@@ -20,6 +20,7 @@
 #include "Forms.h"
 #include "ModalCatcher.h"
 #include "private_locales.h"
+#include "QtAccess.h"
 #include "QtFont.h"
 #include "StdCtrls.h"
 
@@ -66,7 +67,7 @@ private slots:
     {
         vcl::Application->CreateForm(form_);
         form_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_->Handle()));
+        QVERIFY(QTest::qWaitForWindowExposed(vcl::qt::Window(form_)));
     }
 
     void cleanup()
@@ -100,19 +101,19 @@ private slots:
         QCOMPARE(form_->group->ItemIndex(), after);
         QCOMPARE(form_->groupClicks, clicks);
         for (int i = 0; i < form_->group->ItemCount(); ++i)
-            QCOMPARE(form_->group->ItemButton(i)->isChecked(), i == after);
+            QCOMPARE(vcl::qt::ItemButton(form_->group, i)->isChecked(), i == after);
     }
 
     void radioGroupUserChoiceFiresOnlyOnChange()
     {
         form_->group->SetItemIndex(0);
         form_->groupClicks = 0;
-        QTest::mouseClick(form_->group->ItemButton(0), Qt::LeftButton);
+        QTest::mouseClick(vcl::qt::ItemButton(form_->group, 0), Qt::LeftButton);
         QCOMPARE(form_->groupClicks, 0);
-        QTest::mouseClick(form_->group->ItemButton(2), Qt::LeftButton);
+        QTest::mouseClick(vcl::qt::ItemButton(form_->group, 2), Qt::LeftButton);
         QCOMPARE(form_->group->ItemIndex(), 2);
         QCOMPARE(form_->groupClicks, 1);
-        QTest::mouseClick(form_->group->ItemButton(2), Qt::LeftButton);
+        QTest::mouseClick(vcl::qt::ItemButton(form_->group, 2), Qt::LeftButton);
         QCOMPARE(form_->groupClicks, 1);
     }
 
@@ -120,7 +121,7 @@ private slots:
     {
         form_->group->SetItemIndex(2);
         form_->group->SetFocus();
-        QCOMPARE(form_->Handle()->focusWidget(), form_->group->ItemButton(2));
+        QCOMPARE(vcl::qt::Window(form_)->focusWidget(), vcl::qt::ItemButton(form_->group, 2));
         QVERIFY(form_->group->Focused());
     }
 
@@ -217,10 +218,10 @@ private slots:
 
     void mainWindowActiveAgainAfterDialog()
     {
-        QVERIFY(QTest::qWaitForWindowActive(form_->Handle()));
+        QVERIFY(QTest::qWaitForWindowActive(vcl::qt::Window(form_)));
         ModalCatcher catcher;
         vcl::MessageDlg("Note", vcl::TMsgDlgType::mtError, vcl::TMsgDlgButtons::mbOK, 0);
-        QTRY_COMPARE(QApplication::activeWindow(), form_->Handle());
+        QTRY_COMPARE(QApplication::activeWindow(), vcl::qt::Window(form_));
     }
 
     void showModal_data()
@@ -239,7 +240,7 @@ private slots:
         TTestForm *dialog = vcl::Create<TTestForm>(vcl::Application);
         bool wasModal = false;
         ModalCatcher catcher([&](QWidget *modal) {
-            wasModal = modal == dialog->Handle() && dialog->Modal() && modal->isVisible() &&
+            wasModal = modal == vcl::qt::Window(dialog) && dialog->Modal() && modal->isVisible() &&
                        QApplication::activeModalWidget() == modal;
             if (how == "ok")
                 dialog->ok->Click();
@@ -271,7 +272,7 @@ private slots:
     {
         vcl::Application->SetHelpFile("");
         QVERIFY(!vcl::Application->HelpCommand(1, 1));
-        for (QWidget *child : form_->Handle()->findChildren<QWidget *>())
+        for (QWidget *child : vcl::qt::Window(form_)->findChildren<QWidget *>())
             QVERIFY(!child->isWindow() || !child->isVisible());
     }
 
@@ -285,11 +286,11 @@ private slots:
             const keskor::testing_support::EnvironmentOverride path("LOCPATH", locales.directory().string());
             const keskor::testing_support::EnvironmentOverride point("LC_ALL", "C");
             QCoreApplication::sendEvent(qApp, &change);
-            QCOMPARE(QString::fromStdString(vcl::Application->NumberFormat().decimalSeparator),
+            QCOMPARE(QString::fromStdString(vcl::Application->DecimalSeparator()),
                      QStringLiteral("."));
             const keskor::testing_support::EnvironmentOverride comma("LC_ALL", "de_DE.UTF-8");
             QCoreApplication::sendEvent(qApp, &change);
-            QCOMPARE(QString::fromStdString(vcl::Application->NumberFormat().decimalSeparator),
+            QCOMPARE(QString::fromStdString(vcl::Application->DecimalSeparator()),
                      QStringLiteral(","));
         }
         QCoreApplication::sendEvent(qApp, &change);  // back to the suite's own locale

@@ -1,6 +1,7 @@
 #include "KeyRouter.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include "Controls.h"
 #include "Forms.h"
 #include "Menus.h"
+#include "QtAccess.h"
 #include "StdCtrls.h"
 
 namespace vcl {
@@ -18,6 +20,31 @@ namespace {
 Qt::KeyboardModifiers Plain(Qt::KeyboardModifiers modifiers)
 {
     return modifiers & ~Qt::KeypadModifier;
+}
+
+// The item, or the first of its sub-items at any depth, that is enabled
+// (and under enabled items) and has this key as its shortcut.
+TMenuItem *FindIn(TMenuItem *item, const QKeySequence &key)
+{
+    if (!item->Enabled())
+        return nullptr;
+    const QKeySequence shortcut = qt::Action(item)->shortcut();
+    if (!shortcut.isEmpty() && shortcut == key)
+        return item;
+    for (int i = 0; i < item->Count(); ++i) {
+        if (TMenuItem *found = FindIn(item->Items(i), key))
+            return found;
+    }
+    return nullptr;
+}
+
+TMenuItem *FindShortCut(const TMainMenu &menu, const QKeySequence &key)
+{
+    for (int i = 0; i < menu.Count(); ++i) {
+        if (TMenuItem *found = FindIn(menu.Items(i), key))
+            return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -36,12 +63,12 @@ KeyRouter::~KeyRouter()
 bool KeyRouter::BelongsToForm(const QObject *watched) const
 {
     const auto *widget = qobject_cast<const QWidget *>(watched);
-    return widget && widget->window() == form_.Handle();
+    return widget && widget->window() == qt::Window(&form_);
 }
 
 bool KeyRouter::FocusTakesText() const
 {
-    return qobject_cast<QLineEdit *>(form_.Handle()->focusWidget()) != nullptr;
+    return qobject_cast<QLineEdit *>(qt::Window(&form_)->focusWidget()) != nullptr;
 }
 
 TControl *KeyRouter::AcceleratedControl(int key, Qt::KeyboardModifiers modifiers) const
@@ -68,14 +95,14 @@ bool KeyRouter::eventFilter(QObject *watched, QEvent *event)
 
     // While another window is modal this form is idle: its keys neither
     // reach its controls nor run its menu's shortcuts.
-    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != form_.Handle()) {
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != qt::Window(&form_)) {
         event->accept();
         return true;
     }
 
     auto *key = static_cast<QKeyEvent *>(event);
     if (type == QEvent::ShortcutOverride) {
-        if (form_.Menu() && form_.Menu()->FindShortCut(QKeySequence(key->keyCombination()))) {
+        if (form_.Menu() && FindShortCut(*form_.Menu(), QKeySequence(key->keyCombination()))) {
             event->ignore();  // not wanted by the control: the menu's shortcut runs
             return true;
         }

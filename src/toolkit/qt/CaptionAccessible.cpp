@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "CaptionWidget.h"
+#include "QtAccess.h"
 #include "StdCtrls.h"
 
 namespace vcl {
@@ -38,7 +39,7 @@ public:
         auto related = QAccessibleWidget::relations(match);
         const TCustomLabel *label = Label();
         if ((match & QAccessible::Labelled) && label && label->FocusControl()) {
-            if (QAccessibleInterface *field = QAccessible::queryAccessibleInterface(label->FocusControl()->Widget()))
+            if (QAccessibleInterface *field = QAccessible::queryAccessibleInterface(qt::Widget(label->FocusControl())))
                 related.append({field, QAccessible::Labelled});
         }
         return related;

@@ -1,0 +1,13 @@
+#include "FormWindow.h"
+
+#include <QCloseEvent>
+
+namespace vcl {
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    onClose_();
+    event->accept();
+}
+
+}  // namespace vcl
