@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,11 +17,13 @@
 #include <functional>
 #include <map>
 
+#include "environment_override.h"
 #include "ExtCtrls.h"
 #include "fpu_control.h"
 #include "HelpWindow.h"
 #include "Menus.h"
 #include "ModalCatcher.h"
+#include "private_locales.h"
 #include "QtAccess.h"
 #include "StdCtrls.h"
 #include "Unit1.h"
@@ -535,6 +538,33 @@ private slots:
             QCOMPARE(QString::fromStdString(EditNamed(kAllFields[i])->Text()), output[i]);
         QCOMPARE(Form1->lblRightTriangle->Visible(), notice);
         QCOMPARE(Form1->RadioGroup1->ItemIndex(), baseAfter);
+    }
+
+    // The window reads and writes numbers with the separator the toolkit
+    // read at the last change of the locale settings.
+    void calculateWithTheSeparatorOfALocaleChange()
+    {
+        const keskor::testing_support::PrivateLocales locales({{"de_DE", "UTF-8", "de_DE.UTF-8"}});
+        if (!locales.available())
+            QSKIP("localedef or the locale sources are missing");
+        QEvent change(QEvent::LocaleChange);
+        {
+            const keskor::testing_support::EnvironmentOverride path("LOCPATH", locales.directory().string());
+            const keskor::testing_support::EnvironmentOverride comma("LC_ALL", "de_DE.UTF-8");
+            QCoreApplication::sendEvent(qApp, &change);
+            Form1->RadioGroup2->SetItemIndex(0);
+            Form1->RadioGroup1->SetItemIndex(0);
+            const QStringList input{"1,5", "2", "2,5"};
+            for (int i = 0; i < 3; ++i)
+                EditNamed(kAllFields[i])->SetText(input[i].toStdString());
+            ModalCatcher catcher;
+            Form1->cmdCalculate->Click();
+            QCOMPARE(catcher.ModalCount(), 0);
+            const QStringList output{"1,5", "2", "2,5", "36,869897645844", "53,130102354156", "90", "1,5", "1,5"};
+            for (int i = 0; i < 8; ++i)
+                QCOMPARE(QString::fromStdString(EditNamed(kAllFields[i])->Text()), output[i]);
+        }
+        QCoreApplication::sendEvent(qApp, &change);  // back to the suite's own locale
     }
 
     // A written field shows its text from the first character, caret at the

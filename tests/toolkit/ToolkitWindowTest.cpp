@@ -282,17 +282,25 @@ private slots:
         if (!locales.available())
             QSKIP("localedef or the locale sources are missing");
         QEvent change(QEvent::LocaleChange);
+        QStringList told;  // the separator each change event saw
+        vcl::Application->OnDecimalSeparatorChange = [&](vcl::TComponent *) {
+            told.append(QString::fromStdString(vcl::Application->DecimalSeparator()));
+        };
         {
             const keskor::testing_support::EnvironmentOverride path("LOCPATH", locales.directory().string());
             const keskor::testing_support::EnvironmentOverride point("LC_ALL", "C");
             QCoreApplication::sendEvent(qApp, &change);
             QCOMPARE(QString::fromStdString(vcl::Application->DecimalSeparator()),
                      QStringLiteral("."));
+            told.clear();
             const keskor::testing_support::EnvironmentOverride comma("LC_ALL", "de_DE.UTF-8");
             QCoreApplication::sendEvent(qApp, &change);
             QCOMPARE(QString::fromStdString(vcl::Application->DecimalSeparator()),
                      QStringLiteral(","));
+            QCoreApplication::sendEvent(qApp, &change);  // the same separator again: no event
+            QCOMPARE(told, QStringList{QStringLiteral(",")});
         }
+        vcl::Application->OnDecimalSeparatorChange = nullptr;
         QCoreApplication::sendEvent(qApp, &change);  // back to the suite's own locale
     }
 
