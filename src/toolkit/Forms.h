@@ -20,8 +20,9 @@ class TMainMenu;
 class FormPeer;
 class ApplicationPeer;
 
-// A system window handle: the platform's own window object, untyped.
-using HWND = void *;
+// A system window handle: the platform's own window object (an HWND, a
+// QWidget), untyped.
+using TWindowHandle = void *;
 
 enum class TFormBorderStyle { bsSizeable, bsSingle };
 
@@ -53,7 +54,7 @@ public:
     ~TForm() override;
 
     // The system window (the whole top-level window).
-    HWND Handle() const;
+    TWindowHandle Handle() const;
 
     std::string Caption() const;
     void SetCaption(const std::string &caption);

@@ -98,7 +98,7 @@ QWidget *ClientArea(const TForm *form)
 
 }  // namespace qt
 
-HWND TForm::Handle() const
+TWindowHandle TForm::Handle() const
 {
     return static_cast<QWidget *>(peer_->window.get());
 }
