@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "report_text.h"
+#include "mode_base_parsing.h"
+#include "printable_text.h"
 
 namespace keskor::solve {
 namespace {
@@ -147,9 +148,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view> &args, const st
     line.one.mode = *mode;
     for (std::size_t i = 0; i < 3; ++i) line.one.values[i] = std::string(positional[i + 1]);
     if (base) {
-        const std::optional<int> index = ParseBase(*base);
-        if (!index) return Usage("unknown base '" + Printable(*base) + "' (A, B or C)");
-        line.one.base = *index;
+        const std::optional<solver::Base> parsed = ParseBase(*base);
+        if (!parsed) return Usage("unknown base '" + Printable(*base) + "' (A, B or C)");
+        line.one.base = *parsed;
     }
     line.action = Action::OneTriangle;
     return line;
