@@ -19,8 +19,6 @@ constexpr std::array<std::string_view, 9> kMoreColumns = {
     "perimeter", "inradius", "circumradius", "median_a", "median_b", "median_c", "height_a", "height_b", "height_c"};
 constexpr std::array<std::string_view, 9> kMoreCaptions = {
     "Perimeter", "Inradius", "Circumradius", "Median A", "Median B", "Median C", "Height A", "Height B", "Height C"};
-constexpr std::string_view kBaseHeader =
-    "outcome,message,side_a,side_b,side_c,angle_a,angle_b,angle_c,area,height,base,right_triangle";
 
 // The further results in the order of kMoreColumns.
 std::array<const std::string *, 9> MoreTexts(const solver::MoreResults &more) {
@@ -31,7 +29,7 @@ std::array<const std::string *, 9> MoreTexts(const solver::MoreResults &more) {
 }  // namespace
 
 std::string BatchOutputHeader(const OutputOptions &options) {
-    std::string header(kBaseHeader);
+    std::string header(kBatchOutputHeader);
     if (options.more) {
         for (const std::string_view column : kMoreColumns) {
             header += ',';
