@@ -59,13 +59,13 @@ inline constexpr std::string_view kRightTriangleNotice = "This is a right triang
 
 // Which test rejected a solver's input. Each comes with its notice text.
 enum class Rejection {
-    SidesNotATriangle,           // three sides: Heron's product of the given sides is not above 0
-    SineAboveOne,                // two sides and an angle: the sine of angle b is above 1
+    SidesNotATriangle,             // three sides: Heron's product of the given sides is not above 0
+    SineAboveOne,                  // two sides and an angle: the sine of angle b is above 1
     ObtuseAngleFacingShorterSide,  // two sides and an angle: angle a above 90, side A not longer than side B
-    AnglesTooBig,                // the given angles leave no room for the third
-    ValueNotPositive,            // a tool mode's given side or angle is not above 0
-    FoundSideNotATriangle,       // two sides and the angle between: Heron's product with the side found
-    ReadBackNotATriangle,        // the finishing computation: Heron's product of the sides as shown
+    AnglesTooBig,                  // the given angles leave no room for the third
+    ValueNotPositive,              // a tool mode's given side or angle is not above 0
+    FoundSideNotATriangle,         // two sides and the angle between: Heron's product with the side found
+    ReadBackNotATriangle,          // the finishing computation: Heron's product of the sides as shown
 };
 
 // The notice's text; the sine rejection's is followed by the sine's display text.
