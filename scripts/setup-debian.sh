@@ -4,7 +4,8 @@
 #   test  the test kit, on top of run (scripts/test.sh)
 #   fuzz  clang and its runtime for the libFuzzer build
 #   package  what building the Debian package needs (scripts/build-deb.sh)
-# With no purpose named, all four. Each package is listed once, under the
+#   style clang-format for the code layout (.clang-format)
+# With no purpose named, all of them. Each package is listed once, under the
 # first purpose that needs it.
 # Idempotent: does nothing when every package is already installed.
 set -euo pipefail
@@ -34,8 +35,11 @@ package_packages=(
 fuzz_packages=(
   clang libclang-rt-14-dev
 )
+style_packages=(
+  clang-format
+)
 
-[ $# -gt 0 ] || set -- run test fuzz package
+[ $# -gt 0 ] || set -- run test fuzz package style
 packages=()
 for purpose in "$@"; do
   case "$purpose" in
@@ -43,7 +47,8 @@ for purpose in "$@"; do
     test) packages+=("${test_packages[@]}") ;;
     fuzz) packages+=("${fuzz_packages[@]}") ;;
     package) packages+=("${package_packages[@]}") ;;
-    *) echo "usage: $0 [run] [test] [fuzz] [package]" >&2; exit 2 ;;
+    style) packages+=("${style_packages[@]}") ;;
+    *) echo "usage: $0 [run] [test] [fuzz] [package] [style]" >&2; exit 2 ;;
   esac
 done
 

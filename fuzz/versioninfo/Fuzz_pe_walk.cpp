@@ -1,9 +1,9 @@
 // Fuzz target: a whole file (PE or ELF) through the search for its version
 // block and the lookups the component makes in it.
 
-#include "ByteSource.h"
 #include "LanguageNames.h"
 #include "QueryInvariants.h"
+#include "RandomAccessBytes.h"
 #include "VersionBlock.h"
 #include "VersionInfo.h"
 

@@ -31,15 +31,6 @@ void TProjInfo::SetEXEName(const std::string &path)
     exeName_ = platform::FileExists(path) ? path : std::string();
 }
 
-std::string &TProjInfo::ValueOfKey(std::size_t keyIndex)
-{
-    std::array<std::string *, VersionKeys.size()> values{
-        &fileVersion_,  &fileDescription_, &legalCopyright_,   &comments_,     &companyName_,
-        &internalName_, &legalTrademarks_, &originalFilename_, &productName_, &productVersion_,
-    };
-    return *values.at(keyIndex);
-}
-
 std::optional<std::uint16_t> TProjInfo::ReadVersionStrings(vcl::TStrings &list) const
 {
     list.Clear();
@@ -129,7 +120,7 @@ void TProjInfo::LoadVersionInfo()
     vcl::TStringList values;
     for (std::size_t i = 0; i < VersionKeys.size(); ++i) {
         const int at = found.IndexOfName(VersionKeys[i]);
-        ValueOfKey(i) = at >= 0 ? found.ValueFromIndex(at) : std::string();
+        values_[i] = at >= 0 ? found.ValueFromIndex(at) : std::string();
         if (at >= 0)
             values.Add(found.ValueFromIndex(at));
     }

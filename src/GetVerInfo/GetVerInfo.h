@@ -7,11 +7,13 @@
 #include "TStrings.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace keskor {
 
@@ -21,6 +23,21 @@ inline constexpr std::array<std::string_view, 10> VersionKeys{
     "FileVersion",  "FileDescription", "LegalCopyright",   "Comments",    "CompanyName",
     "InternalName", "LegalTrademarks", "OriginalFilename", "ProductName", "ProductVersion",
 };
+
+// A key by its place in VersionKeys.
+enum class VersionKey : std::size_t {
+    FileVersion,
+    FileDescription,
+    LegalCopyright,
+    Comments,
+    CompanyName,
+    InternalName,
+    LegalTrademarks,
+    OriginalFilename,
+    ProductName,
+    ProductVersion,
+};
+static_assert(static_cast<std::size_t>(VersionKey::ProductVersion) + 1 == VersionKeys.size());
 
 class TProjInfo : public vcl::TComponent {
 public:
@@ -32,26 +49,30 @@ public:
     const std::string &EXEName() const { return exeName_; }
     void SetEXEName(const std::string &path);
 
-    const std::string &FileVersion() const { return fileVersion_; }
-    void SetFileVersion(std::string value) { fileVersion_ = std::move(value); }
-    const std::string &FileDescription() const { return fileDescription_; }
-    void SetFileDescription(std::string value) { fileDescription_ = std::move(value); }
-    const std::string &LegalCopyright() const { return legalCopyright_; }
-    void SetLegalCopyright(std::string value) { legalCopyright_ = std::move(value); }
-    const std::string &Comments() const { return comments_; }
-    void SetComments(std::string value) { comments_ = std::move(value); }
-    const std::string &CompanyName() const { return companyName_; }
-    void SetCompanyName(std::string value) { companyName_ = std::move(value); }
-    const std::string &InternalName() const { return internalName_; }
-    void SetInternalName(std::string value) { internalName_ = std::move(value); }
-    const std::string &LegalTrademarks() const { return legalTrademarks_; }
-    void SetLegalTrademarks(std::string value) { legalTrademarks_ = std::move(value); }
-    const std::string &OriginalFilename() const { return originalFilename_; }
-    void SetOriginalFilename(std::string value) { originalFilename_ = std::move(value); }
-    const std::string &ProductName() const { return productName_; }
-    void SetProductName(std::string value) { productName_ = std::move(value); }
-    const std::string &ProductVersion() const { return productVersion_; }
-    void SetProductVersion(std::string value) { productVersion_ = std::move(value); }
+    // The value read for one key; each key's property below is a view of it.
+    const std::string &Value(VersionKey key) const { return values_[static_cast<std::size_t>(key)]; }
+    void SetValue(VersionKey key, std::string value) { values_[static_cast<std::size_t>(key)] = std::move(value); }
+
+    const std::string &FileVersion() const { return Value(VersionKey::FileVersion); }
+    void SetFileVersion(std::string value) { SetValue(VersionKey::FileVersion, std::move(value)); }
+    const std::string &FileDescription() const { return Value(VersionKey::FileDescription); }
+    void SetFileDescription(std::string value) { SetValue(VersionKey::FileDescription, std::move(value)); }
+    const std::string &LegalCopyright() const { return Value(VersionKey::LegalCopyright); }
+    void SetLegalCopyright(std::string value) { SetValue(VersionKey::LegalCopyright, std::move(value)); }
+    const std::string &Comments() const { return Value(VersionKey::Comments); }
+    void SetComments(std::string value) { SetValue(VersionKey::Comments, std::move(value)); }
+    const std::string &CompanyName() const { return Value(VersionKey::CompanyName); }
+    void SetCompanyName(std::string value) { SetValue(VersionKey::CompanyName, std::move(value)); }
+    const std::string &InternalName() const { return Value(VersionKey::InternalName); }
+    void SetInternalName(std::string value) { SetValue(VersionKey::InternalName, std::move(value)); }
+    const std::string &LegalTrademarks() const { return Value(VersionKey::LegalTrademarks); }
+    void SetLegalTrademarks(std::string value) { SetValue(VersionKey::LegalTrademarks, std::move(value)); }
+    const std::string &OriginalFilename() const { return Value(VersionKey::OriginalFilename); }
+    void SetOriginalFilename(std::string value) { SetValue(VersionKey::OriginalFilename, std::move(value)); }
+    const std::string &ProductName() const { return Value(VersionKey::ProductName); }
+    void SetProductName(std::string value) { SetValue(VersionKey::ProductName, std::move(value)); }
+    const std::string &ProductVersion() const { return Value(VersionKey::ProductVersion); }
+    void SetProductVersion(std::string value) { SetValue(VersionKey::ProductVersion, std::move(value)); }
     const std::string &Language() const;
     void SetLanguage(std::string value);
 
@@ -73,19 +94,8 @@ private:
     // (the About window never reads either).
     const std::string &LanguageName() const;
 
-    std::string &ValueOfKey(std::size_t keyIndex);
-
     std::string exeName_;
-    std::string fileVersion_;
-    std::string fileDescription_;
-    std::string legalCopyright_;
-    std::string comments_;
-    std::string companyName_;
-    std::string internalName_;
-    std::string legalTrademarks_;
-    std::string originalFilename_;
-    std::string productName_;
-    std::string productVersion_;
+    std::array<std::string, VersionKeys.size()> values_;
     mutable std::string language_;
     std::unique_ptr<vcl::TStringList> allItems_;
     // The loaded language, named on first need; until then Language and the

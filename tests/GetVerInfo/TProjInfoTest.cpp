@@ -173,6 +173,22 @@ TEST_F(ProjInfoTest, AllItemsIsTheComponentsOwnListAndWritingItCopies)
     EXPECT_EQ(info_->Language(), "");
 }
 
+TEST_F(ProjInfoTest, EachValueWriteSetsItsOwnProperty)
+{
+    info_->SetFileVersion("v");
+    info_->SetFileDescription("d");
+    info_->SetLegalCopyright("c");
+    info_->SetComments("m");
+    info_->SetCompanyName("n");
+    info_->SetInternalName("i");
+    info_->SetLegalTrademarks("t");
+    info_->SetOriginalFilename("o");
+    info_->SetProductName("p");
+    info_->SetProductVersion("r");
+    info_->SetLanguage("l");
+    EXPECT_EQ(Values(*info_), (std::vector<std::string>{"v", "d", "c", "m", "n", "i", "t", "o", "p", "r", "l"}));
+}
+
 // The language's name is looked up when first read; writes made before that
 // still act as on values loaded eagerly.
 TEST_F(ProjInfoTest, WritesBeforeTheLanguageIsFirstReadStillWin)

@@ -15,7 +15,6 @@ namespace keskor::numeric {
 namespace {
 
 const NumberFormat kPoint{"."};
-const NumberFormat kComma{","};
 
 struct ReadCase {
     std::string text;

@@ -169,9 +169,9 @@ TEST(ElfSection, BrokenHeadersAreReadSafely)
 }
 
 // Counts the reads that reach the bytes underneath.
-class CountingSource final : public ByteSource {
+class CountingSource final : public RandomAccessBytes {
 public:
-    explicit CountingSource(const ByteSource &inner) : inner_(inner) {}
+    explicit CountingSource(const RandomAccessBytes &inner) : inner_(inner) {}
     std::uint64_t Size() const override { return inner_.Size(); }
     int Reads() const { return reads_; }
 
@@ -181,7 +181,7 @@ private:
         ++reads_;
         return inner_.ReadAt(offset, out);
     }
-    const ByteSource &inner_;
+    const RandomAccessBytes &inner_;
     mutable int reads_ = 0;
 };
 

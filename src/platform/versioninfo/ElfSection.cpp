@@ -33,7 +33,7 @@ struct SectionHeader {
 
 class ElfReader {
 public:
-    ElfReader(const ByteSource &file, ElfShape shape) : file_(file), shape_(shape) {}
+    ElfReader(const RandomAccessBytes &file, ElfShape shape) : file_(file), shape_(shape) {}
 
     bool Word(std::uint64_t at, std::uint64_t &value) const
     {
@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    const ByteSource &file_;
+    const RandomAccessBytes &file_;
     ElfShape shape_;
 };
 
@@ -67,7 +67,7 @@ private:
 // in every real program), else each name is read on its own.
 class SectionNames {
 public:
-    SectionNames(const ByteSource &file, const SectionHeader &strings) : file_(file), strings_(strings)
+    SectionNames(const RandomAccessBytes &file, const SectionHeader &strings) : file_(file), strings_(strings)
     {
         if (strings.type == kSectionNoBits || strings.size > kChunkBytes || strings.offset > file.Size() ||
             strings.size > file.Size() - strings.offset)
@@ -101,7 +101,7 @@ private:
         return std::memcmp(text.data(), name.data(), name.size()) == 0 && text[name.size()] == 0;
     }
 
-    const ByteSource &file_;
+    const RandomAccessBytes &file_;
     SectionHeader strings_;
     std::vector<std::uint8_t> held_;
     bool inMemory_ = false;
@@ -109,7 +109,7 @@ private:
 
 }  // namespace
 
-std::optional<FileRange> FindElfSection(const ByteSource &file, std::string_view name)
+std::optional<FileRange> FindElfSection(const RandomAccessBytes &file, std::string_view name)
 {
     std::array<std::uint8_t, 6> ident{};
     if (!file.ReadAt(0, ident) || ident[0] != 0x7F || ident[1] != 'E' || ident[2] != 'L' || ident[3] != 'F')

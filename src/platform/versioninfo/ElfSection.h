@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteSource.h"
+#include "RandomAccessBytes.h"
 #include "FileRange.h"
 
 #include <optional>
@@ -14,6 +14,6 @@ inline constexpr std::string_view kVersionSectionName = ".keskor_version";
 // Finds a section by name in a 32- or 64-bit ELF file of either byte order.
 // The range returned lies wholly inside the file; a section that occupies no
 // file space is not found.
-std::optional<FileRange> FindElfSection(const ByteSource &file, std::string_view name);
+std::optional<FileRange> FindElfSection(const RandomAccessBytes &file, std::string_view name);
 
 }  // namespace keskor::platform

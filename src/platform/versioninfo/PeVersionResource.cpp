@@ -60,7 +60,7 @@ struct DirectoryEntry {
 
 class ResourceWalker {
 public:
-    ResourceWalker(const ByteSource &file, const ImageMap &map, std::uint32_t rootRva)
+    ResourceWalker(const RandomAccessBytes &file, const ImageMap &map, std::uint32_t rootRva)
         : file_(file), map_(map), rootRva_(rootRva)
     {
     }
@@ -123,7 +123,7 @@ private:
         return range && range->size == out.size() && file_.ReadAt(range->offset, out);
     }
 
-    const ByteSource &file_;
+    const RandomAccessBytes &file_;
     const ImageMap &map_;
     std::uint32_t rootRva_;
 };
@@ -133,7 +133,7 @@ struct PeLayout {
     std::vector<Section> sections;
 };
 
-std::optional<PeLayout> ReadLayout(const ByteSource &file)
+std::optional<PeLayout> ReadLayout(const RandomAccessBytes &file)
 {
     std::uint16_t mz = 0;
     std::uint32_t peOffset = 0;
@@ -196,7 +196,7 @@ std::optional<std::size_t> ChooseResourceLanguage(std::span<const std::uint16_t>
     return 0;
 }
 
-std::optional<FileRange> FindPeVersionResource(const ByteSource &file, std::uint16_t userLanguage)
+std::optional<FileRange> FindPeVersionResource(const RandomAccessBytes &file, std::uint16_t userLanguage)
 {
     const auto layout = ReadLayout(file);
     if (!layout)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteSource.h"
+#include "RandomAccessBytes.h"
 #include "FileRange.h"
 
 #include <cstdint>
@@ -25,6 +25,6 @@ std::optional<std::size_t> ChooseResourceLanguage(std::span<const std::uint16_t>
 // walking its resource directory. Every offset is checked against the file;
 // the walk is exactly three levels deep, so no chain in the file can make it
 // loop. The range returned lies wholly inside the file.
-std::optional<FileRange> FindPeVersionResource(const ByteSource &file, std::uint16_t userLanguage);
+std::optional<FileRange> FindPeVersionResource(const RandomAccessBytes &file, std::uint16_t userLanguage);
 
 }  // namespace keskor::platform

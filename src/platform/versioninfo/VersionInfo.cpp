@@ -24,7 +24,7 @@ std::uint16_t BlockLength(const std::uint8_t *block)
     return static_cast<std::uint16_t>(block[0] | (block[1] << 8));
 }
 
-std::optional<FileRange> FindVersionBlock(const ByteSource &file, std::uint16_t userLanguage)
+std::optional<FileRange> FindVersionBlock(const RandomAccessBytes &file, std::uint16_t userLanguage)
 {
     if (auto pe = FindPeVersionResource(file, userLanguage))
         return pe;
@@ -33,7 +33,7 @@ std::optional<FileRange> FindVersionBlock(const ByteSource &file, std::uint16_t 
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadVersionBlock(const ByteSource &file, std::uint16_t userLanguage)
+std::optional<std::vector<std::uint8_t>> ReadVersionBlock(const RandomAccessBytes &file, std::uint16_t userLanguage)
 {
     const auto range = FindVersionBlock(file, userLanguage);
     if (!range || range->size < kMinBlockLength)
@@ -57,7 +57,7 @@ std::uint32_t VersionBufferSize(std::uint32_t blockLength)
     return blockLength + 3 * (blockLength / 2) + 4;
 }
 
-int GetFileVersionInfoFromSource(const ByteSource &file, std::uint32_t size, void *data)
+int GetFileVersionInfoFromSource(const RandomAccessBytes &file, std::uint32_t size, void *data)
 {
     if (data == nullptr)
         return 0;

@@ -6,7 +6,7 @@
 // Text in and out is 8-bit text in the user's code page, which on Linux is
 // UTF-8.
 
-#include "ByteSource.h"
+#include "RandomAccessBytes.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +17,7 @@ namespace keskor::platform {
 // The version block of a PE or ELF file, its length clamped to the bytes
 // actually present; nothing when the file has none. userLanguage chooses
 // among the languages of a PE version resource.
-std::optional<std::vector<std::uint8_t>> ReadVersionBlock(const ByteSource &file, std::uint16_t userLanguage);
+std::optional<std::vector<std::uint8_t>> ReadVersionBlock(const RandomAccessBytes &file, std::uint16_t userLanguage);
 
 // Bytes that GetFileVersionInfoA needs for a block of blockLength bytes: the
 // block itself, then room for the 8-bit copies of its text values that
@@ -34,7 +34,7 @@ std::uint32_t GetFileVersionInfoSizeA(const char *filename, std::uint32_t *handl
 int GetFileVersionInfoA(const char *filename, std::uint32_t handle, std::uint32_t size, void *data);
 
 // Same as GetFileVersionInfoA over any byte source (for tests and tools).
-int GetFileVersionInfoFromSource(const ByteSource &file, std::uint32_t size, void *data);
+int GetFileVersionInfoFromSource(const RandomAccessBytes &file, std::uint32_t size, void *data);
 
 // Looks subBlock up in a buffer filled by GetFileVersionInfoA. Nonzero when
 // found: *value then points into block, at the binary value, or for a text

@@ -10,19 +10,13 @@
 
 namespace keskor::platform {
 
-// Control word bits.
-inline constexpr std::uint16_t kFpuMaskAll = 0x003F;
-inline constexpr std::uint16_t kFpuPrecision64 = 0x0300;
 // 64-bit precision, round to nearest (ties to even), all exceptions masked.
 inline constexpr std::uint16_t kProgramControlWord = 0x137F;
 
-// Status word exception flags.
+// Status word exception flags: the three that count as faults, and all six.
 inline constexpr std::uint16_t kFpuInvalid = 0x0001;
-inline constexpr std::uint16_t kFpuDenormal = 0x0002;
 inline constexpr std::uint16_t kFpuZeroDivide = 0x0004;
 inline constexpr std::uint16_t kFpuOverflow = 0x0008;
-inline constexpr std::uint16_t kFpuUnderflow = 0x0010;
-inline constexpr std::uint16_t kFpuInexact = 0x0020;
 inline constexpr std::uint16_t kFpuExceptionFlags = 0x003F;
 
 inline std::uint16_t Get8087CW() {

@@ -5,28 +5,25 @@
 #include "TerminalText.h"
 
 #include <array>
+#include <cstddef>
+#include <string>
 #include <utility>
 
 namespace keskor::tools {
 
 namespace {
 
-using Getter = const std::string &(TProjInfo::*)() const;
+using Field = std::pair<std::string_view, const std::string *>;
 
-// The ten properties in key-table order, then the language name.
-constexpr std::array<std::pair<std::string_view, Getter>, 11> kFields{{
-    {"FileVersion", &TProjInfo::FileVersion},
-    {"FileDescription", &TProjInfo::FileDescription},
-    {"LegalCopyright", &TProjInfo::LegalCopyright},
-    {"Comments", &TProjInfo::Comments},
-    {"CompanyName", &TProjInfo::CompanyName},
-    {"InternalName", &TProjInfo::InternalName},
-    {"LegalTrademarks", &TProjInfo::LegalTrademarks},
-    {"OriginalFilename", &TProjInfo::OriginalFilename},
-    {"ProductName", &TProjInfo::ProductName},
-    {"ProductVersion", &TProjInfo::ProductVersion},
-    {"Language", &TProjInfo::Language},
-}};
+// The ten values in key-table order, then the language name.
+std::array<Field, VersionKeys.size() + 1> Fields(const TProjInfo &info)
+{
+    std::array<Field, VersionKeys.size() + 1> fields;
+    for (std::size_t i = 0; i < VersionKeys.size(); ++i)
+        fields[i] = {VersionKeys[i], &info.Value(static_cast<VersionKey>(i))};
+    fields.back() = {"Language", &info.Language()};
+    return fields;
+}
 
 }  // namespace
 
@@ -35,16 +32,16 @@ std::string TextReport(const TProjInfo &info, bool found)
     if (!found)
         return "No version information found.\n";
     std::string out;
-    for (const auto &[key, getter] : kFields)
-        out.append(key).append(": ").append(TerminalText((info.*getter)())).append("\n");
+    for (const auto &[key, value] : Fields(info))
+        out.append(key).append(": ").append(TerminalText(*value)).append("\n");
     return out;
 }
 
 std::string JsonReport(std::string_view file, const TProjInfo &info, bool found)
 {
     std::string out = "{\"file\": " + JsonFileName(file) + ", \"found\": " + (found ? "true" : "false");
-    for (const auto &[key, getter] : kFields)
-        out.append(", ").append(JsonString(key)).append(": ").append(JsonString((info.*getter)()));
+    for (const auto &[key, value] : Fields(info))
+        out.append(", ").append(JsonString(key)).append(": ").append(JsonString(*value));
     out += "}\n";
     return out;
 }

@@ -3,9 +3,9 @@
 //
 //   keskor-verinfo [--json] FILE...
 
-#include "ByteSource.h"
 #include "GetVerInfo.h"
 #include "KeskorVersion.h"
+#include "RandomAccessBytes.h"
 #include "TerminalText.h"
 #include "VerInfoReport.h"
 

@@ -1,4 +1,4 @@
-#include "ByteSource.h"
+#include "RandomAccessBytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 
 namespace keskor::platform {
 
-bool ByteSource::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const
+bool RandomAccessBytes::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const
 {
     const std::uint64_t size = Size();
     if (offset > size || out.size() > size - offset)
@@ -23,7 +23,7 @@ bool ByteSource::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const
 namespace {
 
 template <std::size_t N>
-bool ReadInteger(const ByteSource &source, std::uint64_t offset, bool littleEndian, std::uint64_t &value)
+bool ReadInteger(const RandomAccessBytes &source, std::uint64_t offset, bool littleEndian, std::uint64_t &value)
 {
     std::array<std::uint8_t, N> bytes{};
     if (!source.ReadAt(offset, bytes))
@@ -38,7 +38,7 @@ bool ReadInteger(const ByteSource &source, std::uint64_t offset, bool littleEndi
 
 }  // namespace
 
-bool ByteSource::ReadU16(std::uint64_t offset, bool littleEndian, std::uint16_t &value) const
+bool RandomAccessBytes::ReadU16(std::uint64_t offset, bool littleEndian, std::uint16_t &value) const
 {
     std::uint64_t wide = 0;
     if (!ReadInteger<2>(*this, offset, littleEndian, wide))
@@ -47,7 +47,7 @@ bool ByteSource::ReadU16(std::uint64_t offset, bool littleEndian, std::uint16_t 
     return true;
 }
 
-bool ByteSource::ReadU32(std::uint64_t offset, bool littleEndian, std::uint32_t &value) const
+bool RandomAccessBytes::ReadU32(std::uint64_t offset, bool littleEndian, std::uint32_t &value) const
 {
     std::uint64_t wide = 0;
     if (!ReadInteger<4>(*this, offset, littleEndian, wide))
@@ -56,7 +56,7 @@ bool ByteSource::ReadU32(std::uint64_t offset, bool littleEndian, std::uint32_t 
     return true;
 }
 
-bool ByteSource::ReadU64(std::uint64_t offset, bool littleEndian, std::uint64_t &value) const
+bool RandomAccessBytes::ReadU64(std::uint64_t offset, bool littleEndian, std::uint64_t &value) const
 {
     return ReadInteger<8>(*this, offset, littleEndian, value);
 }

@@ -8,9 +8,9 @@ namespace keskor::platform {
 
 // Random-access bytes of a file or of memory. Readers ask for exactly the
 // ranges they need, so a huge file is never read whole.
-class ByteSource {
+class RandomAccessBytes {
 public:
-    virtual ~ByteSource() = default;
+    virtual ~RandomAccessBytes() = default;
 
     virtual std::uint64_t Size() const = 0;
 
@@ -28,7 +28,7 @@ protected:
     virtual bool ReadInside(std::uint64_t offset, std::span<std::uint8_t> out) const = 0;
 };
 
-class MemorySource final : public ByteSource {
+class MemorySource final : public RandomAccessBytes {
 public:
     explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     std::uint64_t Size() const override { return bytes_.size(); }
@@ -42,7 +42,7 @@ private:
 // device) does not open, so reading it can neither block nor run forever.
 // The kind of file is checked before it is opened for reading, so a device
 // that acts on open is never touched.
-class FileSource final : public ByteSource {
+class FileSource final : public RandomAccessBytes {
 public:
     explicit FileSource(const std::string &path);
     ~FileSource() override;
