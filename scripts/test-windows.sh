@@ -36,6 +36,9 @@ check_imports "$root/build-windows-i686" i686-w64-mingw32-objdump
 
 build "$root/build-windows" mingw-w64-x86_64
 check_imports "$root/build-windows" x86_64-w64-mingw32-objdump
+# The prefix is made first (half a minute): the tests are listed under Wine
+# when CTest starts, each listing within a few seconds.
+"$root/scripts/wine-run.sh" "$root/build-windows/wineprefix" --start
 status=0
 ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs" --timeout 300 || status=$?
 "$root/scripts/wine-run.sh" "$root/build-windows/wineprefix" --stop

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in a private prefix:
 #   wine-run.sh PREFIX PROGRAM.exe [ARGS...]
+#   wine-run.sh PREFIX --start       makes the prefix and starts its server
 #   wine-run.sh PREFIX --stop        ends the prefix's Wine server
 # The prefix is made on first use. Wine's server and its background services
 # are started here with their output closed (one caller at a time, the others
@@ -8,7 +9,7 @@
 # program ends; the server stays a minute for the next program. Wine's own
 # messages are silenced, and no add-on installer is asked for.
 set -euo pipefail
-[ $# -ge 2 ] || { echo "usage: $0 PREFIX PROGRAM [ARGS...] | $0 PREFIX --stop" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 PREFIX PROGRAM [ARGS...] | $0 PREFIX --start | $0 PREFIX --stop" >&2; exit 2; }
 prefix="$(realpath -m "$1")"; shift
 
 export WINEPREFIX="$prefix"
@@ -35,4 +36,5 @@ if ! "$server" -k0 2>/dev/null; then
     fi
   ) 9>"$prefix.lock"
 fi
+[ "$1" = --start ] && exit 0
 exec "$wine" "$@"
