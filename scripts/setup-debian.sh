@@ -5,6 +5,7 @@
 #   fuzz  clang and its runtime for the libFuzzer build
 #   package  what building the Debian package needs (scripts/build-deb.sh)
 #   style clang-format for the code layout (.clang-format)
+#   windows  the Windows cross build and Wine to test it (scripts/test-windows.sh)
 # With no purpose named, all of them. Each package is listed once, under the
 # first purpose that needs it.
 # Idempotent: does nothing when every package is already installed.
@@ -38,8 +39,13 @@ fuzz_packages=(
 style_packages=(
   clang-format
 )
+windows_packages=(
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix   # std::thread needs the posix thread model
+  googletest                     # GoogleTest's sources, built with the cross compiler
+  wine64                         # runs the x86-64 tests
+)
 
-[ $# -gt 0 ] || set -- run test fuzz package style
+[ $# -gt 0 ] || set -- run test fuzz package style windows
 packages=()
 for purpose in "$@"; do
   case "$purpose" in
@@ -48,7 +54,8 @@ for purpose in "$@"; do
     fuzz) packages+=("${fuzz_packages[@]}") ;;
     package) packages+=("${package_packages[@]}") ;;
     style) packages+=("${style_packages[@]}") ;;
-    *) echo "usage: $0 [run] [test] [fuzz] [package] [style]" >&2; exit 2 ;;
+    windows) packages+=("${windows_packages[@]}") ;;
+    *) echo "usage: $0 [run] [test] [fuzz] [package] [style] [windows]" >&2; exit 2 ;;
   esac
 done
 
