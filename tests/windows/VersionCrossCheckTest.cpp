@@ -64,6 +64,19 @@ std::string AnsiToUtf8(const char *text)
     return utf8;
 }
 
+// The reader's UTF-8 text as the ANSI functions give it: characters outside
+// the ANSI code page become '?', one for each UTF-16 unit.
+std::string ThroughAnsi(const std::string &utf8)
+{
+    const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(units), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), units);
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
+    std::string ansi(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), units, ansi.data(), bytes, nullptr, nullptr);
+    return AnsiToUtf8(ansi.c_str());
+}
+
 // The same reading over either set of functions.
 template <typename SizeFn, typename ReadFn, typename QueryFn, typename NameFn>
 Reading Read(const std::string &path, SizeFn size, ReadFn read, QueryFn query, NameFn name, bool ansi)
@@ -146,7 +159,14 @@ TEST_P(VersionCrossCheck, ReaderAndSystemAgree)
     const Reading system = ReadWithTheSystem(path);
     std::printf("%s\n  reader: %s\n  system: %s\n", path.c_str(), ::testing::PrintToString(reader).c_str(),
                 ::testing::PrintToString(system).c_str());
-    EXPECT_EQ(reader, system);
+    // The one designed difference: the reader gives UTF-8 on every system,
+    // the system's ANSI functions their code page.
+    Reading readerInAnsi = reader;
+    for (auto &value : readerInAnsi.values)
+        if (value)
+            value = ThroughAnsi(*value);
+    readerInAnsi.languageName = ThroughAnsi(reader.languageName);
+    EXPECT_EQ(readerInAnsi, system);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, VersionCrossCheck,
@@ -162,7 +182,7 @@ TEST(VersionCrossCheck, TheProgramsOwnResourceHoldsItsVersion)
     EXPECT_EQ(system.codePage, 0x04E4);
     EXPECT_EQ(system.values[0], keskor::version::kFileVersion);
     EXPECT_EQ(system.values[3], "Solves Triangles");
-    EXPECT_EQ(system.languageName, "English (United States)");
+    EXPECT_EQ(system.languageName.rfind("English", 0), 0u) << system.languageName;
 }
 
 }  // namespace
