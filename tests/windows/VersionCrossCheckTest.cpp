@@ -4,12 +4,12 @@
 // same keys, and name the language alike. The lookups follow TProjInfo's.
 
 #include "KeskorVersion.h"
-#include "VersionFixtures.h"
 #include "VersionInfo.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <cstdint>
@@ -154,7 +154,8 @@ class VersionCrossCheck : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(VersionCrossCheck, ReaderAndSystemAgree)
 {
-    const std::string path = GetParam() == "self" ? ThisProgram() : keskor::testing::PeFixture(GetParam(), 64);
+    const std::string path =
+        GetParam() == "self" ? ThisProgram() : std::string(KESKOR_FIXTURE_DIR) + "/" + GetParam() + ".dll";
     const Reading reader = ReadWithTheReader(path);
     const Reading system = ReadWithTheSystem(path);
     std::printf("%s\n  reader: %s\n  system: %s\n", path.c_str(), ::testing::PrintToString(reader).c_str(),
@@ -170,8 +171,15 @@ TEST_P(VersionCrossCheck, ReaderAndSystemAgree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, VersionCrossCheck,
-                         ::testing::Values("self", "all_keys", "utf8_german", "missing_copyright", "no_translation",
-                                           "other_table", "three_languages", "wrong_id"));
+                         ::testing::Values("self", "all_keys.64", "utf8_german.64", "missing_copyright.64",
+                                           "no_translation.64", "other_table.64", "three_languages.64", "wrong_id.64",
+                                           "all_keys.32", "utf8_german.32", "missing_copyright.32",
+                                           "no_translation.32", "other_table.32", "three_languages.32", "wrong_id.32"),
+                         [](const auto &info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 // The program's own block read through the system, as the About window will.
 TEST(VersionCrossCheck, TheProgramsOwnResourceHoldsItsVersion)

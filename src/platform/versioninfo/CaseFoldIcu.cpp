@@ -1,5 +1,6 @@
 #include "UnicodeText.h"
 
+#include <unicode/uchar.h>
 #include <unicode/ustring.h>
 
 namespace keskor::platform {
