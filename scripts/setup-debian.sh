@@ -4,7 +4,8 @@
 #   test  the test kit, on top of run (scripts/test.sh)
 #   fuzz  clang and its runtime for the libFuzzer build
 #   package  what building the Debian package needs (scripts/build-deb.sh)
-# With no purpose named, all four. Each package is listed once, under the
+#   windows  the Windows cross build and Wine to test it (scripts/test-windows.sh)
+# With no purpose named, all five. Each package is listed once, under the
 # first purpose that needs it.
 # Idempotent: does nothing when every package is already installed.
 set -euo pipefail
@@ -34,8 +35,13 @@ package_packages=(
 fuzz_packages=(
   clang libclang-rt-14-dev
 )
+windows_packages=(
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix   # std::thread needs the posix thread model
+  googletest                     # GoogleTest's sources, built with the cross compiler
+  wine64                         # runs the x86-64 tests
+)
 
-[ $# -gt 0 ] || set -- run test fuzz package
+[ $# -gt 0 ] || set -- run test fuzz package windows
 packages=()
 for purpose in "$@"; do
   case "$purpose" in
@@ -43,7 +49,8 @@ for purpose in "$@"; do
     test) packages+=("${test_packages[@]}") ;;
     fuzz) packages+=("${fuzz_packages[@]}") ;;
     package) packages+=("${package_packages[@]}") ;;
-    *) echo "usage: $0 [run] [test] [fuzz] [package]" >&2; exit 2 ;;
+    windows) packages+=("${windows_packages[@]}") ;;
+    *) echo "usage: $0 [run] [test] [fuzz] [package] [windows]" >&2; exit 2 ;;
   esac
 done
 

@@ -2,6 +2,7 @@
 
 #include "GetVerInfo.h"
 #include "KeskorVersion.h"
+#include "PlatformText.h"
 #include "Process.h"
 #include "VersionFixtures.h"
 
@@ -39,7 +40,7 @@ protected:
 const std::vector<std::string> kAllKeys{
     "2.3.4.5",       "All ten keys",  "Copyright (C) Fixture Works", "Cut hereXafter the cut", "Fixture Works",
     "allkeys",       "Fixture(TM)",   "all_keys.dll",                "Fixture Suite",          "2.3",
-    "English (United States)"};
+    PlatformLanguageName(0x0409, "English (United States)")};
 
 TEST_F(ProjInfoTest, StartsEmptyAndBelongsToItsOwner)
 {
@@ -85,21 +86,22 @@ TEST_F(ProjInfoTest, AMissingKeyIsEmptyAndAbsentFromAllItems)
     Load(PeFixture("missing_copyright", 64));
     EXPECT_EQ(Values(*info_), (std::vector<std::string>{"9.8.7.6", "Second file", "", "", "Second Company", "second",
                                                          "Second(TM)", "second.dll", "Second Product", "9.8",
-                                                         "English (United States)"}));
+                                                         PlatformLanguageName(0x0409, "English (United States)")}));
     // Comments is present but empty: it keeps its place in AllItems.
     EXPECT_EQ(info_->AllItems().ToVector(),
               (std::vector<std::string>{"9.8.7.6", "Second file", "", "Second Company", "second", "Second(TM)",
-                                        "second.dll", "Second Product", "9.8", "English (United States)"}));
+                                        "second.dll", "Second Product", "9.8",
+                                        PlatformLanguageName(0x0409, "English (United States)")}));
 }
 
 TEST_F(ProjInfoTest, UsesTheUtf8CodePageTableAndItsLanguage)
 {
     Load(PeFixture("utf8_german", 64));
     EXPECT_EQ(info_->FileVersion(), "3.0");
-    EXPECT_EQ(info_->CompanyName(), "M\xC3\xBCller & S\xC3\xB6hne GmbH");
+    EXPECT_EQ(info_->CompanyName(), PlatformText("M\xC3\xBCller & S\xC3\xB6hne GmbH"));
     EXPECT_EQ(info_->ProductName(), "Dreieck");
     EXPECT_EQ(info_->Comments(), "");
-    EXPECT_EQ(info_->Language(), "German (Germany)");
+    EXPECT_EQ(info_->Language(), PlatformLanguageName(0x0407, "German (Germany)"));
     EXPECT_EQ(info_->AllItems().Count(), 5);
 }
 
@@ -108,8 +110,8 @@ TEST_F(ProjInfoTest, AValueIsCutAtANulInside)
     ScratchDir dir("projinfo-nul");
     auto bytes = ReadBytes(PeFixture("all_keys", 64));
     ASSERT_TRUE(Patch(bytes, Utf16Bytes("Cut hereXafter"), Utf16Bytes(std::string("Cut here\0after", 14))));
-    WriteBytes(dir / "nul.dll", bytes);
-    Load((dir / "nul.dll").string());
+    WriteBytes(dir / "cut.dll", bytes);
+    Load((dir / "cut.dll").string());
     EXPECT_EQ(info_->Comments(), "Cut here");
     EXPECT_EQ(info_->AllItems().Strings(3), "Cut here");
 }
@@ -144,11 +146,11 @@ TEST_F(ProjInfoTest, ASecondLoadReplacesEverything)
     Load(PeFixture("all_keys", 64));
     Load(PeFixture("utf8_german", 64));
     EXPECT_EQ(Values(*info_),
-              (std::vector<std::string>{"3.0", "Gr\xC3\xB6\xC3\x9F" "enrechner \xE2\x80\x94 \xE4\xB8\x89\xE8\xA7\x92 \xF0\x9D\x84\x9E",
-                                        "", "", "M\xC3\xBCller & S\xC3\xB6hne GmbH", "", "", "", "Dreieck", "",
-                                        "German (Germany)"}));
+              (std::vector<std::string>{"3.0", PlatformText("Gr\xC3\xB6\xC3\x9F" "enrechner \xE2\x80\x94 \xE4\xB8\x89\xE8\xA7\x92 \xF0\x9D\x84\x9E"),
+                                        "", "", PlatformText("M\xC3\xBCller & S\xC3\xB6hne GmbH"), "", "", "", "Dreieck", "",
+                                        PlatformLanguageName(0x0407, "German (Germany)")}));
     EXPECT_EQ(info_->AllItems().Count(), 5);
-    EXPECT_EQ(info_->AllItems().Strings(4), "German (Germany)");
+    EXPECT_EQ(info_->AllItems().Strings(4), PlatformLanguageName(0x0407, "German (Germany)"));
 }
 
 TEST_F(ProjInfoTest, ChangingEXENameKeepsTheLoadedValues)
@@ -187,11 +189,11 @@ TEST_F(ProjInfoTest, WritesBeforeTheLanguageIsFirstReadStillWin)
     given.Add("only");
     info_->SetAllItems(given);
     EXPECT_EQ(info_->AllItems().ToVector(), std::vector<std::string>{"only"});
-    EXPECT_EQ(info_->Language(), "English (United States)");
+    EXPECT_EQ(info_->Language(), PlatformLanguageName(0x0409, "English (United States)"));
 
     Load(PeFixture("utf8_german", 64));  // a second load names its own language
-    EXPECT_EQ(info_->AllItems().Strings(info_->AllItems().Count() - 1), "German (Germany)");
-    EXPECT_EQ(info_->Language(), "German (Germany)");
+    EXPECT_EQ(info_->AllItems().Strings(info_->AllItems().Count() - 1), PlatformLanguageName(0x0407, "German (Germany)"));
+    EXPECT_EQ(info_->Language(), PlatformLanguageName(0x0407, "German (Germany)"));
 }
 
 TEST_F(ProjInfoTest, ReadsTheProgramsOwnVersionBlock)
@@ -200,9 +202,9 @@ TEST_F(ProjInfoTest, ReadsTheProgramsOwnVersionBlock)
     EXPECT_EQ(Values(*info_),
               (std::vector<std::string>{keskor::version::kFileVersion, "Keskor Calculator", "", "Solves Triangles",
                                         keskor::version::kCompanyName, "Keskor", "", "Keskor", "Keskor",
-                                        keskor::version::kProductVersion, "English (United States)"}));
+                                        keskor::version::kProductVersion, PlatformLanguageName(0x0409, "English (United States)")}));
     ASSERT_EQ(info_->AllItems().Count(), 11);
-    EXPECT_EQ(info_->AllItems().Strings(10), "English (United States)");
+    EXPECT_EQ(info_->AllItems().Strings(10), PlatformLanguageName(0x0409, "English (United States)"));
 }
 
 }  // namespace

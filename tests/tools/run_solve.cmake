@@ -1,6 +1,7 @@
 # Runs keskor-solve once and checks its exit status, standard output and
 # standard error. Variables:
 #   PROGRAM        the executable
+#   EMULATOR       optional: what runs it, its words separated by "|"
 #   ARGS           its arguments, separated by "|"
 #   INPUT_FILE     optional: fed to standard input
 #   STATUS         the expected exit status
@@ -18,7 +19,8 @@ set(output_args OUTPUT_VARIABLE out)
 if(OUTPUT_TO)
   set(output_args OUTPUT_FILE "${OUTPUT_TO}")
 endif()
-execute_process(COMMAND "${PROGRAM}" ${args} ${input_args}
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+execute_process(COMMAND ${emulator} "${PROGRAM}" ${args} ${input_args}
                 RESULT_VARIABLE status ${output_args} ERROR_VARIABLE err)
 
 if(NOT status STREQUAL STATUS)

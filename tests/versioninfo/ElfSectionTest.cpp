@@ -228,6 +228,10 @@ TEST(ElfSection, ManySectionsAreReadInFewChunks)
 
 TEST(ElfSection, ProgramsOfThisBuildCarryTheSection)
 {
+#ifdef _WIN32
+    // Windows programs carry the block as their own version resource.
+    EXPECT_GT(GetFileVersionInfoSizeA(ProgramPath().c_str(), nullptr), 100u);
+#else
     const FileSource self(ProgramPath());
     ASSERT_TRUE(self.IsOpen());
     const auto range = FindElfSection(self, kVersionSectionName);
@@ -235,6 +239,7 @@ TEST(ElfSection, ProgramsOfThisBuildCarryTheSection)
     EXPECT_GT(range->size, 100u);
     // A program built without the block has no section, hence no version.
     EXPECT_EQ(GetFileVersionInfoSizeA("/bin/sh", nullptr), 0u);
+#endif
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "VersionInfo.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -185,10 +187,17 @@ TEST(VersionQuery, NonFilesAndFilesWithoutBlockGiveSizeZero)
     ScratchDir dir("versionquery");
     WriteBytes(dir / "empty", {});
     WriteBytes(dir / "text", {'M', 'Z', 'h', 'i'});
+#ifdef _WIN32
+    // Device names, reached from any folder.
+    const std::vector<std::string> special{"NUL", "CON", (dir / "COM1").string()};
+#else
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-    for (const std::string &path : {(dir / "missing").string(), dir.Path().string(), (dir / "empty").string(),
-                                   (dir / "text").string(), (dir / "fifo").string(), std::string("/dev/zero"),
-                                   std::string("/bin/sh"), std::string("")})
+    const std::vector<std::string> special{(dir / "fifo").string(), "/dev/zero", "/bin/sh"};
+#endif
+    std::vector<std::string> paths{(dir / "missing").string(), dir.Path().string(), (dir / "empty").string(),
+                                   (dir / "text").string(), std::string("")};
+    paths.insert(paths.end(), special.begin(), special.end());
+    for (const std::string &path : paths)
         EXPECT_EQ(GetFileVersionInfoSizeA(path.c_str(), nullptr), 0u) << path;
 }
 

@@ -1,8 +1,10 @@
 #include "ByteSource.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <cerrno>
@@ -67,6 +69,8 @@ bool MemorySource::ReadInside(std::uint64_t offset, std::span<std::uint8_t> out)
     return true;
 }
 
+// FileSource over POSIX files; the Windows one is in FileSourceWin32.cpp.
+#ifndef _WIN32
 namespace {
 
 class Descriptor {
@@ -146,5 +150,7 @@ bool FileSource::ReadInside(std::uint64_t offset, std::span<std::uint8_t> out) c
     }
     return true;
 }
+
+#endif  // _WIN32
 
 }  // namespace keskor::platform

@@ -1,7 +1,6 @@
 #include "VersionBlock.h"
 
-#include <unicode/uchar.h>
-#include <unicode/ustring.h>
+#include "UnicodeText.h"
 
 #include <algorithm>
 #include <vector>
@@ -82,10 +81,7 @@ bool KeyEquals(std::span<const std::uint8_t> block, const Record &r, std::u16str
     std::u16string key(r.keyUnits, u'\0');
     for (std::size_t i = 0; i < r.keyUnits; ++i)
         key[i] = static_cast<char16_t>(Unit(block, r.keyStart + 2 * i));
-    UErrorCode status = U_ZERO_ERROR;
-    const int order = u_strCaseCompare(key.data(), static_cast<int32_t>(key.size()), name.data(),
-                                       static_cast<int32_t>(name.size()), U_FOLD_CASE_DEFAULT, &status);
-    return U_SUCCESS(status) && order == 0;
+    return EqualIgnoringCase(key, name);
 }
 
 std::optional<Record> FindChild(std::span<const std::uint8_t> block, const Record &parent, std::u16string_view name)
@@ -134,18 +130,7 @@ std::string VersionTextToUtf8(std::span<const std::uint8_t> block, const BlockVa
             break;
         units.push_back(unit);
     }
-    if (units.empty())
-        return {};
-    std::string text(units.size() * 3, '\0');
-    int32_t written = 0;
-    int32_t substitutions = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8WithSub(text.data(), static_cast<int32_t>(text.size()), &written, units.data(),
-                       static_cast<int32_t>(units.size()), 0xFFFD, &substitutions, &status);
-    if (U_FAILURE(status))
-        return {};
-    text.resize(static_cast<std::size_t>(written));
-    return text;
+    return Utf16ToUtf8(units);
 }
 
 }  // namespace keskor::platform

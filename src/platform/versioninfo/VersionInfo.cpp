@@ -3,9 +3,8 @@
 #include "ElfSection.h"
 #include "LanguageNames.h"
 #include "PeVersionResource.h"
+#include "UnicodeText.h"
 #include "VersionBlock.h"
-
-#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <cstring>
@@ -103,14 +102,7 @@ int VerQueryValueA(void *block, const char *subBlock, void **value, unsigned *le
     auto *bytes = static_cast<std::uint8_t *>(block);
     const std::span<const std::uint8_t> blockBytes(bytes, BlockLength(bytes));
 
-    std::u16string path(std::strlen(subBlock) + 1, u'\0');
-    int32_t units = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(path.data(), static_cast<int32_t>(path.size()), &units, subBlock, -1, 0xFFFD, nullptr,
-                         &status);
-    if (U_FAILURE(status))
-        return 0;
-    path.resize(static_cast<std::size_t>(units));
+    const std::u16string path = Utf8ToUtf16(subBlock);
 
     const auto found = QueryVersionBlock(blockBytes, path);
     if (!found)

@@ -1,6 +1,8 @@
 #include "batch_parallel.h"
 
+#ifndef _WIN32
 #include <sched.h>
+#endif
 
 #include <condition_variable>
 #include <cstddef>
@@ -170,12 +172,14 @@ ParallelRun SolveRowsInParallel(CsvReader &reader, std::ostream &out, std::ostre
 }
 
 unsigned AvailableCores() {
+#ifndef _WIN32
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) {
         const int count = CPU_COUNT(&set);
         if (count > 0) return static_cast<unsigned>(count);
     }
+#endif
     const unsigned hardware = std::thread::hardware_concurrency();
     return hardware > 0 ? hardware : 1;
 }

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -25,13 +28,30 @@ namespace {
 
 using keskor::solve::CommandLine;
 
+#ifdef _WIN32
+// Windows has no descriptors to keep from child programs (none are started),
+// and its files are read and written as bytes: lines end in "\n" on every
+// system, and a CSV file's "\r\n" is the reader's to handle.
+constexpr int kOpenFlags = O_RDONLY | O_BINARY;
+#else
+constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC;
+#endif
+
 constexpr int kUsageStatus = 2;
 constexpr std::size_t kMaxPathShown = 4096;
 
 // Opens the batch file for reading; -1 (with a message on stderr) when it
 // cannot be read as a file.
 int OpenBatchFile(const std::string &path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#ifdef _WIN32
+    // Windows does not open a folder at all, so ask first for the same message.
+    struct stat kind {};
+    if (::stat(path.c_str(), &kind) == 0 && S_ISDIR(kind.st_mode)) {
+        std::cerr << "keskor-solve: '" << keskor::solve::Printable(path, kMaxPathShown) << "' is a directory\n";
+        return -1;
+    }
+#endif
+    const int fd = ::open(path.c_str(), kOpenFlags);
     if (fd < 0) {
         std::cerr << "keskor-solve: cannot open '" << keskor::solve::Printable(path, kMaxPathShown) << "': " << std::strerror(errno)
                   << '\n';
@@ -63,6 +83,11 @@ int RunBatchCommand(const CommandLine &line) {
 
 int main(int argc, char **argv) {
     std::ios::sync_with_stdio(false);
+#ifdef _WIN32
+    _setmode(STDIN_FILENO, _O_BINARY);
+    _setmode(STDOUT_FILENO, _O_BINARY);
+    _setmode(STDERR_FILENO, _O_BINARY);
+#endif
     keskor::platform::LoadProgramFpuSetting();
 
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);

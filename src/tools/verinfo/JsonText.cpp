@@ -1,6 +1,7 @@
 #include "JsonText.h"
 
-#include <unicode/ustring.h>
+#include "UnicodeText.h"
+
 #include <unicode/utf8.h>
 
 #include <cstdint>
@@ -13,24 +14,7 @@ namespace {
 // Replaces every ill-formed UTF-8 sequence with U+FFFD.
 std::string ValidUtf8(std::string_view text)
 {
-    if (text.empty())
-        return {};
-    std::u16string units(text.size(), u'\0');
-    int32_t unitCount = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(units.data(), static_cast<int32_t>(units.size()), &unitCount, text.data(),
-                         static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
-    if (U_FAILURE(status))
-        return {};
-    std::string valid(static_cast<std::size_t>(unitCount) * 3, '\0');
-    int32_t byteCount = 0;
-    status = U_ZERO_ERROR;
-    u_strToUTF8WithSub(valid.data(), static_cast<int32_t>(valid.size()), &byteCount, units.data(), unitCount,
-                       0xFFFD, nullptr, &status);
-    if (U_FAILURE(status))
-        return {};
-    valid.resize(static_cast<std::size_t>(byteCount));
-    return valid;
+    return platform::Utf16ToUtf8(platform::Utf8ToUtf16(text));
 }
 
 void AppendEscaped(std::string &out, std::string_view valid)

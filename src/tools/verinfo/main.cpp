@@ -10,7 +10,11 @@
 #include "VerInfoReport.h"
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -96,8 +100,16 @@ std::string WhyNothingFound(const std::string &path)
 int main(int argc, char **argv)
 {
     Output out;
+#ifdef _WIN32
+    // Bytes out as they are: lines end in "\n" as on every system.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    const bool outputOpen = _get_osfhandle(_fileno(stdout)) != -1;
+#else
+    const bool outputOpen = ::fcntl(STDOUT_FILENO, F_GETFD) >= 0;
+#endif
     // A closed standard output would be taken over by the first file opened.
-    if (::fcntl(STDOUT_FILENO, F_GETFD) < 0) {
+    if (!outputOpen) {
         PrintError(std::string("keskor-verinfo: cannot write the output: ") + std::strerror(errno) + "\n");
         return kWriteFailedStatus;
     }

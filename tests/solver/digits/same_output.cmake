@@ -1,6 +1,8 @@
-# Runs FIRST and SECOND; fails unless both succeed with the same output.
-execute_process(COMMAND "${FIRST}" RESULT_VARIABLE first_status OUTPUT_VARIABLE first_out)
-execute_process(COMMAND "${SECOND}" RESULT_VARIABLE second_status OUTPUT_VARIABLE second_out)
+# Runs FIRST and SECOND (through EMULATOR, its words separated by "|", when
+# given); fails unless both succeed with the same output.
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+execute_process(COMMAND ${emulator} "${FIRST}" RESULT_VARIABLE first_status OUTPUT_VARIABLE first_out)
+execute_process(COMMAND ${emulator} "${SECOND}" RESULT_VARIABLE second_status OUTPUT_VARIABLE second_out)
 if(NOT first_status EQUAL 0 OR NOT second_status EQUAL 0)
   message(FATAL_ERROR "exit status ${first_status} and ${second_status}")
 endif()
