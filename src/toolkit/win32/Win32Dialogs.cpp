@@ -18,21 +18,39 @@ struct Placement {
     int x = -1;
     int y = -1;
     HHOOK hook = nullptr;
+    WNDPROC boxProcedure = nullptr;
 };
 Placement placement;
 
-LRESULT CALLBACK PlaceBox(int code, WPARAM wParam, LPARAM lParam)
+void Place(HWND box)
+{
+    RECT rect{};
+    GetWindowRect(box, &rect);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const ScreenPoint place = DialogPlace(placement.x, placement.y, rect.right - rect.left, rect.bottom - rect.top,
+                                          work.left, work.top, work.right - work.left, work.bottom - work.top);
+    SetWindowPos(box, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The box sizes and centres itself as it starts (WM_INITDIALOG); it is
+// moved to its place right after.
+LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CallWindowProcW(placement.boxProcedure, box, message, wParam, lParam);
+    if (message == WM_INITDIALOG)
+        Place(box);
+    return result;
+}
+
+LRESULT CALLBACK WatchBox(int code, WPARAM wParam, LPARAM lParam)
 {
     const HHOOK hook = placement.hook;
-    if (code == HCBT_ACTIVATE && hook) {
+    if (code == HCBT_CREATEWND && hook) {
+        // The first window made is the box itself.
         HWND box = reinterpret_cast<HWND>(wParam);
-        RECT rect{};
-        GetWindowRect(box, &rect);
-        RECT work{};
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        const ScreenPoint place = DialogPlace(placement.x, placement.y, rect.right - rect.left, rect.bottom - rect.top,
-                                              work.left, work.top, work.right - work.left, work.bottom - work.top);
-        SetWindowPos(box, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        placement.boxProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(BoxProcedure)));
         UnhookWindowsHookEx(hook);
         placement.hook = nullptr;
     }
@@ -44,7 +62,7 @@ LRESULT CALLBACK PlaceBox(int code, WPARAM wParam, LPARAM lParam)
 void RunMessageBox(const std::string &caption, const std::string &text, int x, int y)
 {
     HWND previous = GetActiveWindow();
-    placement = {x, y, SetWindowsHookExW(WH_CBT, PlaceBox, nullptr, GetCurrentThreadId())};
+    placement = {x, y, SetWindowsHookExW(WH_CBT, WatchBox, nullptr, GetCurrentThreadId()), nullptr};
     // Task-modal: every window of the program is disabled while it shows.
     MessageBoxW(nullptr, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
     if (placement.hook) {

@@ -15,7 +15,7 @@ namespace {
 class RadioGroupPeer final : public ControlPeer {
 public:
     explicit RadioGroupPeer(TForm *owner)
-        : ControlPeer(win32::CreateControlWindow(owner, L"BUTTON", BS_GROUPBOX, 0)), owner(owner)
+        : ControlPeer(win32::CreateControlWindow(owner, L"BUTTON", BS_GROUPBOX, 0), &owner->Peer()), owner(owner)
     {
     }
     ~RadioGroupPeer() override
