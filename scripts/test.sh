@@ -2,7 +2,8 @@
 # Sets up, builds and runs the whole test suite: the optimised build first,
 # then the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # then the fuzz targets built with clang, each run briefly on its saved corpus,
-# then the end-to-end test in both builds, and last the Debian package check.
+# then the end-to-end test in both builds, the Debian package check, and last
+# the Windows stage (scripts/test-windows.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup-debian.sh" run test fuzz package
@@ -38,3 +39,6 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # The Debian package made from the tested optimised build: lintian, then
 # installed, used and purged in a clean Debian 12 root of its own.
 "$root/scripts/check-deb.sh" "$root/build"
+
+# After every Linux stage: the Windows cross build, its tests under Wine.
+"$root/scripts/test-windows.sh"

@@ -25,11 +25,11 @@ if [ "$1" = --stop ]; then
 fi
 
 if ! "$server" -k0 2>/dev/null; then
-  mkdir -p "$(dirname "$prefix")"
+  mkdir -p "$prefix"  # the server starts in it, before Wine fills it
   (
     flock 9
     if ! "$server" -k0 2>/dev/null; then
-      "$server" -p60 </dev/null >/dev/null 2>&1
+      "$server" -p60 </dev/null >/dev/null 2>&1 || true
       # The first run makes the prefix; later ones only start the services.
       "$wine" wineboot </dev/null >/dev/null 2>&1 || true
     fi

@@ -36,8 +36,8 @@ protected:
 };
 
 struct ParsedRow {
-    int mode;
-    int base;
+    int mode;  // 0 SSS, 1 SSA, 2 SAA
+    int base;  // 0 A, 1 B, 2 C
     std::array<std::string, 6> fields;
 };
 
@@ -105,9 +105,10 @@ void BM_SolveRowsExact(benchmark::State &state) {
             for (std::size_t i = 0; i < 6; ++i) window.text[i] = row.fields[i];
             window.text[6].clear();
             window.text[7].clear();
-            window.base = row.base;
+            window.base = keskor::solver::kBases[static_cast<std::size_t>(row.base)];
             window.rightTriangle = false;
-            benchmark::DoNotOptimize(keskor::solver::Calculate(row.mode, window, point));
+            const keskor::solver::Mode mode = keskor::solver::kWindowModes[static_cast<std::size_t>(row.mode)];
+            benchmark::DoNotOptimize(keskor::solver::Calculate(mode, window, point));
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * ParsedRows().size()));

@@ -26,7 +26,7 @@ TriangleState Inputs(std::initializer_list<Input> inputs) {
 void RunSolver(benchmark::State &bench, Mode mode, const TriangleState &inputs) {
     for (auto _ : bench) {
         TriangleState state = inputs;
-        benchmark::DoNotOptimize(Calculate(static_cast<int>(mode), state, kPoint));
+        benchmark::DoNotOptimize(Calculate(mode, state, kPoint));
         benchmark::DoNotOptimize(state);
     }
 }

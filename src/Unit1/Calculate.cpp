@@ -1,13 +1,18 @@
 // The Calculate command: the solving rules run on the window's fields.
 
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 #include "Unit1.h"
 
+using keskor::solver::Base;
 using keskor::solver::Field;
+using keskor::solver::Mode;
 using keskor::solver::Outcome;
+using keskor::solver::Rejection;
 using keskor::solver::TriangleState;
 
 namespace {
@@ -17,6 +22,32 @@ namespace {
 keskor::numeric::NumberFormat UserNumberFormat()
 {
     return {.decimalSeparator = vcl::Application->DecimalSeparator()};
+}
+
+// The item of a radio group as one of `items`, listed in the group's order;
+// none when no item is selected.
+template <typename T, std::size_t N>
+std::optional<T> ItemAt(const std::array<T, N> &items, int index)
+{
+    if (index < 0 || index >= static_cast<int>(N))
+        return std::nullopt;
+    return items[static_cast<std::size_t>(index)];
+}
+
+// Where each rejection's notice stands: this many pixels right of the
+// window's left edge (and always 80 below its top).
+int NoticeDx(Rejection rejection)
+{
+    switch (rejection) {
+    case Rejection::SidesNotATriangle:
+    case Rejection::AnglesTooBig: return 110;
+    case Rejection::SineAboveOne:
+    case Rejection::ObtuseAngleFacingShorterSide:
+    case Rejection::ValueNotPositive:
+    case Rejection::FoundSideNotATriangle:
+    case Rejection::ReadBackNotATriangle: return 80;
+    }
+    return 80;
 }
 
 }  // namespace
@@ -36,12 +67,17 @@ vcl::TEdit *TForm1::FieldEdit(Field field) const
     return txtSideA;
 }
 
-void TForm1::Solve(Outcome (*rule)(TriangleState &, const keskor::numeric::NumberFormat &))
+std::optional<Mode> TForm1::SolvingMode() const
+{
+    return ItemAt(keskor::solver::kWindowModes, RadioGroup2->ItemIndex());
+}
+
+void TForm1::Solve(const std::function<Outcome(TriangleState &, const keskor::numeric::NumberFormat &)> &rule)
 {
     TriangleState state;
     for (std::size_t i = 0; i < keskor::solver::kFieldCount; ++i)
         state.text[i] = FieldEdit(static_cast<Field>(i))->Text();
-    state.base = RadioGroup1->ItemIndex();
+    state.base = ItemAt(keskor::solver::kBases, RadioGroup1->ItemIndex());
     state.rightTriangle = lblRightTriangle->Visible();
 
     const Outcome outcome = rule(state, UserNumberFormat());
@@ -52,25 +88,23 @@ void TForm1::Solve(Outcome (*rule)(TriangleState &, const keskor::numeric::Numbe
         if (edit->Text() != state.text[i])
             edit->SetText(state.text[i]);
     }
-    RadioGroup1->SetItemIndex(state.base);
+    RadioGroup1->SetItemIndex(state.base ? static_cast<int>(*state.base) : -1);  // kBases lists them in enum order
     lblRightTriangle->SetVisible(state.rightTriangle);
 
     switch (outcome.kind) {
     case Outcome::Kind::Finished: break;
     case Outcome::Kind::Focus: FieldEdit(outcome.focus)->SetFocus(); break;
-    case Outcome::Kind::Notice: ShowErrorNotice(outcome.message, outcome.dx); break;
+    case Outcome::Kind::Notice: ShowErrorNotice(outcome.message, NoticeDx(outcome.rejection)); break;
     case Outcome::Kind::Error: throw std::runtime_error(outcome.message);
     }
 }
 
 void TForm1::cmdCalculateClick(vcl::TComponent * /*sender*/)
 {
-    switch (RadioGroup2->ItemIndex()) {
-    case 0: CalculateSSS(); break;
-    case 1: CalculateSSA(); break;
-    case 2: CalculateAAS(); break;
-    default: break;
-    }
+    if (const std::optional<Mode> mode = SolvingMode())
+        Solve([mode](TriangleState &state, const keskor::numeric::NumberFormat &format) {
+            return keskor::solver::Calculate(*mode, state, format);
+        });
 }
 
 void TForm1::CalculateSSS() { Solve(keskor::solver::CalculateSSS); }

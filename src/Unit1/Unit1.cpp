@@ -1,5 +1,10 @@
 #include "Unit1.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "About.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
@@ -10,12 +15,39 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
+using keskor::solver::Field;
 using vcl::Create;
 using vcl::TAlignment;
 
+// `caption` with the accelerator mark before the first `letter`.
+std::string WithAccelerator(std::string_view caption, char letter)
+{
+    std::string text(caption);
+    text.insert(text.find(letter), 1, '&');
+    return text;
+}
+
+std::string CaptionOf(Field field) { return std::string(keskor::solver::FieldCaption(field)); }
+
+std::vector<std::string> ModeItems()
+{
+    std::vector<std::string> items;
+    for (const keskor::solver::Mode mode : keskor::solver::kWindowModes)
+        items.emplace_back(keskor::solver::ModeName(mode));
+    return items;
+}
+
+std::vector<std::string> BaseItems()
+{
+    std::vector<std::string> items;
+    for (const keskor::solver::Base base : keskor::solver::kBases)
+        items.emplace_back(keskor::solver::BaseCaption(base));
+    return items;
+}
+
 // Sides, angles and the height hold values the user types or the solvers
 // write; each has its static text to the left.
-vcl::TStaticText *FieldLabel(TForm1 *form, const char *name, const char *caption, int left, int top, int width)
+vcl::TStaticText *FieldLabel(TForm1 *form, const char *name, const std::string &caption, int left, int top, int width)
 {
     auto *label = Create<vcl::TStaticText>(form);
     label->SetName(name);
@@ -25,7 +57,7 @@ vcl::TStaticText *FieldLabel(TForm1 *form, const char *name, const char *caption
     return label;
 }
 
-vcl::TEdit *Field(TForm1 *form, const char *name, int left, int top)
+vcl::TEdit *EditField(TForm1 *form, const char *name, int left, int top)
 {
     auto *edit = Create<vcl::TEdit>(form);
     edit->SetName(name);
@@ -33,7 +65,7 @@ vcl::TEdit *Field(TForm1 *form, const char *name, int left, int top)
     return edit;
 }
 
-vcl::TRadioGroup *Choice(TForm1 *form, const char *name, const char *caption, int left,
+vcl::TRadioGroup *Choice(TForm1 *form, const char *name, const std::string &caption, int left,
                          const std::vector<std::string> &items)
 {
     auto *group = Create<vcl::TRadioGroup>(form);
@@ -100,28 +132,29 @@ void TForm1::BuildMenu()
 void TForm1::BuildControls()
 {
     // Created in tab order, which is the order Tab visits them.
-    lblSideA = FieldLabel(this, "lblSideA", "Side &A", 8, 16, 49);
-    txtSideA = Field(this, "txtSideA", 64, 16);
-    lblSideB = FieldLabel(this, "lblSideB", "Side &B", 8, 48, 49);
-    txtSideB = Field(this, "txtSideB", 64, 48);
-    lblSideC = FieldLabel(this, "lblSideC", "Side &C", 8, 80, 49);
-    txtSideC = Field(this, "txtSideC", 64, 80);
-    lblAngleA = FieldLabel(this, "lblAngleA", "Angle a", 8, 112, 49);
-    txtAngleA = Field(this, "txtAngleA", 64, 112);
-    lblAngleB = FieldLabel(this, "lblAngleB", "Angle b", 8, 144, 49);
-    txtAngleB = Field(this, "txtAngleB", 64, 144);
-    lblAngleC = FieldLabel(this, "lblAngleC", "Angle c", 8, 176, 49);
-    txtAngleC = Field(this, "txtAngleC", 64, 176);
-    RadioGroup1 = Choice(this, "RadioGroup1", "Ba&se", 184, {"Base A", "Base B", "Base C"});
-    RadioGroup2 = Choice(this, "RadioGroup2", "&Triangle", 272, {"SSS", "SSA", "SAA"});
+    // Only the sides' captions carry an accelerator.
+    lblSideA = FieldLabel(this, "lblSideA", WithAccelerator(CaptionOf(Field::SideA), 'A'), 8, 16, 49);
+    txtSideA = EditField(this, "txtSideA", 64, 16);
+    lblSideB = FieldLabel(this, "lblSideB", WithAccelerator(CaptionOf(Field::SideB), 'B'), 8, 48, 49);
+    txtSideB = EditField(this, "txtSideB", 64, 48);
+    lblSideC = FieldLabel(this, "lblSideC", WithAccelerator(CaptionOf(Field::SideC), 'C'), 8, 80, 49);
+    txtSideC = EditField(this, "txtSideC", 64, 80);
+    lblAngleA = FieldLabel(this, "lblAngleA", CaptionOf(Field::AngleA), 8, 112, 49);
+    txtAngleA = EditField(this, "txtAngleA", 64, 112);
+    lblAngleB = FieldLabel(this, "lblAngleB", CaptionOf(Field::AngleB), 8, 144, 49);
+    txtAngleB = EditField(this, "txtAngleB", 64, 144);
+    lblAngleC = FieldLabel(this, "lblAngleC", CaptionOf(Field::AngleC), 8, 176, 49);
+    txtAngleC = EditField(this, "txtAngleC", 64, 176);
+    RadioGroup1 = Choice(this, "RadioGroup1", WithAccelerator(keskor::solver::kBaseChoiceCaption, 's'), 184, BaseItems());
+    RadioGroup2 = Choice(this, "RadioGroup2", "&Triangle", 272, ModeItems());
     cmdCalculate = Command(this, "cmdCalculate", "Calc&ulate", 16);
     cmdClear = Command(this, "cmdClear", "C&lear", 48);
     cmdExit = Command(this, "cmdExit", "E&xit", 80);
-    StaticText4 = FieldLabel(this, "StaticText4", "Area", 184, 120, 41);
-    txtAnswer = Field(this, "txtAnswer", 232, 120);
+    StaticText4 = FieldLabel(this, "StaticText4", CaptionOf(Field::Area), 184, 120, 41);
+    txtAnswer = EditField(this, "txtAnswer", 232, 120);
     lblRightTriangle = Create<vcl::TStaticText>(this);
-    txtHeight = Field(this, "txtHeight", 232, 152);
-    StaticText8 = FieldLabel(this, "StaticText8", "Height:", 184, 152, 41);
+    txtHeight = EditField(this, "txtHeight", 232, 152);
+    StaticText8 = FieldLabel(this, "StaticText8", CaptionOf(Field::Height), 184, 152, 41);
     lblHelp = Create<vcl::TStaticText>(this);
 
     lblSideA->SetFocusControl(txtSideA);
@@ -148,7 +181,7 @@ void TForm1::BuildControls()
 
     lblRightTriangle->SetName("lblRightTriangle");
     lblRightTriangle->SetBounds(200, 184, 145, 17);
-    lblRightTriangle->SetCaption("This is a right triangle.");
+    lblRightTriangle->SetCaption(std::string(keskor::solver::kRightTriangleNotice));
     lblRightTriangle->SetAlignment(TAlignment::taCenter);
     lblRightTriangle->SetFont({.name = "MS Sans Serif", .size = 9, .color = vcl::clNavy, .style = vcl::fsBold});
     lblRightTriangle->Hide();
@@ -173,23 +206,22 @@ void TForm1::RadioGroup2Click(vcl::TComponent * /*sender*/)
 
 void TForm1::SetHelpLabel()
 {
-    struct Guidance {
-        const char *text;
-        bool bold[6];  // lblSideA, lblSideB, lblSideC, lblAngleA, lblAngleB, lblAngleC
-    };
-    static constexpr Guidance kGuidance[] = {
-        {"Enter:\r\nSide A\r\nSide B\r\nSide C", {true, true, true, false, false, false}},
-        {"Enter:\r\nSide A\r\nSide B\r\nAngle a", {true, true, false, true, false, false}},
-        {"Enter:\r\nSide A\r\nAngle a\r\nAngle b", {true, false, false, true, true, false}},
-    };
-    const int mode = RadioGroup2->ItemIndex();
-    if (mode < 0 || mode > 2)
+    const std::optional<keskor::solver::Mode> mode = SolvingMode();
+    if (!mode)
         return;
-    const Guidance &guidance = kGuidance[mode];
-    lblHelp->SetCaption(guidance.text);
-    vcl::TStaticText *const labels[] = {lblSideA, lblSideB, lblSideC, lblAngleA, lblAngleB, lblAngleC};
-    for (int i = 0; i < 6; ++i)
-        labels[i]->SetFontStyle(guidance.bold[i] ? vcl::fsBold : vcl::fsPlain);
+    // "Enter:" and the captions of the mode's inputs, whose labels are bold.
+    const std::array<Field, 3> inputs = keskor::solver::InputFields(*mode);
+    std::string text = "Enter:";
+    for (const Field input : inputs)
+        text.append("\r\n").append(keskor::solver::FieldCaption(input));
+    lblHelp->SetCaption(text);
+    const std::pair<vcl::TStaticText *, Field> labels[] = {{lblSideA, Field::SideA},   {lblSideB, Field::SideB},
+                                                           {lblSideC, Field::SideC},   {lblAngleA, Field::AngleA},
+                                                           {lblAngleB, Field::AngleB}, {lblAngleC, Field::AngleC}};
+    for (const auto &[label, field] : labels) {
+        const bool input = std::find(inputs.begin(), inputs.end(), field) != inputs.end();
+        label->SetFontStyle(input ? vcl::fsBold : vcl::fsPlain);
+    }
 }
 
 void TForm1::cmdClearClick(vcl::TComponent * /*sender*/)

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the triangle's fields, the two choices, the commands.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "Forms.h"
@@ -72,9 +74,11 @@ private:
     void BuildControls();
     void BuildMenu();
     // Runs one solving rule on the window's fields and acts on its outcome.
-    void Solve(keskor::solver::Outcome (*rule)(keskor::solver::TriangleState &,
-                                               const keskor::numeric::NumberFormat &));
+    void Solve(const std::function<keskor::solver::Outcome(keskor::solver::TriangleState &,
+                                                           const keskor::numeric::NumberFormat &)> &rule);
     vcl::TEdit *FieldEdit(keskor::solver::Field field) const;
+    // The mode RadioGroup2 selects; none while no item is selected.
+    std::optional<keskor::solver::Mode> SolvingMode() const;
 };
 
 extern TForm1 *Form1;

@@ -2,16 +2,7 @@
 
 namespace keskor::solver {
 
-Outcome Calculate(int mode, TriangleState &state, const numeric::NumberFormat &format) {
-    switch (mode) {
-    case static_cast<int>(Mode::SSS): return CalculateSSS(state, format);
-    case static_cast<int>(Mode::SSA): return CalculateSSA(state, format);
-    case static_cast<int>(Mode::SAA): return CalculateAAS(state, format);
-    default: return Outcome{};
-    }
-}
-
-Outcome Solve(Mode mode, TriangleState &state, const numeric::NumberFormat &format) {
+Outcome Calculate(Mode mode, TriangleState &state, const numeric::NumberFormat &format) {
     switch (mode) {
     case Mode::SSS: return CalculateSSS(state, format);
     case Mode::SSA: return CalculateSSA(state, format);

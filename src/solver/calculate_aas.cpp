@@ -8,13 +8,9 @@ namespace keskor::solver {
 using namespace keskor::numeric;
 using namespace keskor::solver::detail;
 
-namespace {
-constexpr int kAasNoticeDx = 110;
-}
-
 Outcome CalculateAAS(TriangleState &state, const NumberFormat &format) {
     state.rightTriangle = false;
-    for (const Field input : {Field::SideA, Field::AngleA, Field::AngleB}) {
+    for (const Field input : InputFields(Mode::SAA)) {
         if (state[input].empty()) return FocusOn(input);
     }
     const Outcome solved = RunGuarded([&]() -> Outcome {
@@ -25,7 +21,7 @@ Outcome CalculateAAS(TriangleState &state, const NumberFormat &format) {
         // The angle sum is tested on the degrees as typed, read once more.
         const Extended degreesA = TextToNumber(state[Field::AngleA], format);
         const Extended degreesB = TextToNumber(state[Field::AngleB], format);
-        if (Add(degreesA, degreesB) >= 180) return Notice("Those angles are too big!", kAasNoticeDx);
+        if (Add(degreesA, degreesB) >= 180) return Notice(Rejection::AnglesTooBig);
 
         const double sideB = LawOfSines(angleB, sideA, angleA);
         const double angleC = StoreDouble(Sub(kPi, Add(angleA, angleB)));

@@ -9,10 +9,6 @@ namespace keskor::solver {
 using namespace keskor::numeric;
 using namespace keskor::solver::detail;
 
-namespace {
-constexpr int kAreaNoticeDx = 80;
-}
-
 Outcome CalculateArea(TriangleState &state, const NumberFormat &format) {
     return RunGuarded([&]() -> Outcome {
         const double a = ReadStored(state, Field::SideA, format);
@@ -23,7 +19,7 @@ Outcome CalculateArea(TriangleState &state, const NumberFormat &format) {
         const double angleC = ReadStored(state, Field::AngleC, format);
 
         const Extended product = HeronProduct(a, b, c);
-        if (!(product > 0)) return Notice(kNotRealTriangle, kAreaNoticeDx);
+        if (!(product > 0)) return Notice(Rejection::ReadBackNotATriangle);
 
         const double area = StoreDouble(Sqrt(product));
         Write(state, Field::Area, area, format);
@@ -32,19 +28,19 @@ Outcome CalculateArea(TriangleState &state, const NumberFormat &format) {
         // the height is then the leg standing on that base.
         double height = 0;
         if (angleA == 90) {
-            state.base = 2;
+            state.base = Base::C;
             state.rightTriangle = true;
             height = b;
         } else if (angleB == 90) {
-            state.base = 0;
+            state.base = Base::A;
             state.rightTriangle = true;
             height = c;
         } else if (angleC == 90) {
-            state.base = 1;
+            state.base = Base::B;
             state.rightTriangle = true;
             height = a;
-        } else if (state.base >= 0 && state.base <= 2) {
-            const double baseSide = state.base == 0 ? a : state.base == 1 ? b : c;
+        } else if (state.base) {
+            const double baseSide = *state.base == Base::A ? a : *state.base == Base::B ? b : c;
             const Extended twiceArea = Mul(2, area);
             height = StoreDouble(Div(twiceArea, baseSide));
         }

@@ -10,14 +10,9 @@ namespace keskor::solver {
 using namespace keskor::numeric;
 using namespace keskor::solver::detail;
 
-namespace {
-constexpr int kTooBigDx = 110;
-constexpr int kNotRealDx = 80;
-}  // namespace
-
 Outcome CalculateASA(TriangleState &state, const NumberFormat &format) {
     state.rightTriangle = false;
-    for (const Field input : {Field::AngleA, Field::SideC, Field::AngleB}) {
+    for (const Field input : InputFields(Mode::ASA)) {
         if (state[input].empty()) return FocusOn(input);
     }
     const Outcome solved = RunGuarded([&]() -> Outcome {
@@ -29,8 +24,8 @@ Outcome CalculateASA(TriangleState &state, const NumberFormat &format) {
         // degrees as typed, read once more.
         const Extended degreesA = TextToNumber(state[Field::AngleA], format);
         const Extended degreesB = TextToNumber(state[Field::AngleB], format);
-        if (Add(degreesA, degreesB) >= 180) return Notice("Those angles are too big!", kTooBigDx);
-        if (!(sideC > 0 && degreesA > 0 && degreesB > 0)) return Notice(kNotRealTriangle, kNotRealDx);
+        if (Add(degreesA, degreesB) >= 180) return Notice(Rejection::AnglesTooBig);
+        if (!(sideC > 0 && degreesA > 0 && degreesB > 0)) return Notice(Rejection::ValueNotPositive);
 
         const Extended sum = Add(angleA, angleB);
         const double angleC = StoreDouble(Sub(kPi, sum));

@@ -8,14 +8,9 @@ namespace keskor::solver {
 using namespace keskor::numeric;
 using namespace keskor::solver::detail;
 
-namespace {
-constexpr int kTooBigDx = 110;
-constexpr int kNotRealDx = 80;
-}  // namespace
-
 Outcome CalculateSAS(TriangleState &state, const NumberFormat &format) {
     state.rightTriangle = false;
-    for (const Field input : {Field::SideA, Field::SideB, Field::AngleC}) {
+    for (const Field input : InputFields(Mode::SAS)) {
         if (state[input].empty()) return FocusOn(input);
     }
     const Outcome solved = RunGuarded([&]() -> Outcome {
@@ -24,8 +19,8 @@ Outcome CalculateSAS(TriangleState &state, const NumberFormat &format) {
         const Extended degreesC = TextToNumber(state[Field::AngleC], format);
         const double angleC = StoreDouble(DegreesToRadians(degreesC));
 
-        if (degreesC >= 180) return Notice("Those angles are too big!", kTooBigDx);
-        if (!(sideA > 0 && sideB > 0 && degreesC > 0)) return Notice(kNotRealTriangle, kNotRealDx);
+        if (degreesC >= 180) return Notice(Rejection::AnglesTooBig);
+        if (!(sideA > 0 && sideB > 0 && degreesC > 0)) return Notice(Rejection::ValueNotPositive);
 
         // C² = (A² + B²) − ((2·A)·B)·cos(angle c), kept at extended precision
         // until its square root is stored.
@@ -33,7 +28,7 @@ Outcome CalculateSAS(TriangleState &state, const NumberFormat &format) {
         const Extended twiceProduct = Mul(Mul(2, sideA), sideB);
         const Extended cSquare = Sub(squares, Mul(twiceProduct, Cosine(angleC)));
         const double sideC = StoreDouble(Sqrt(cSquare));
-        if (!(HeronProduct(sideA, sideB, sideC) > 0)) return Notice(kNotRealTriangle, kNotRealDx);
+        if (!(HeronProduct(sideA, sideB, sideC) > 0)) return Notice(Rejection::FoundSideNotATriangle);
 
         const double degreesA = AngleByCosines(sideC, sideB, sideA);
         const double degreesB = AngleByCosines(sideA, sideC, sideB);

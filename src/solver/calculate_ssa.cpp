@@ -9,13 +9,9 @@ namespace keskor::solver {
 using namespace keskor::numeric;
 using namespace keskor::solver::detail;
 
-namespace {
-constexpr int kSsaNoticeDx = 80;
-}
-
 Outcome CalculateSSA(TriangleState &state, const NumberFormat &format) {
     state.rightTriangle = false;
-    for (const Field input : {Field::SideA, Field::SideB, Field::AngleA}) {
+    for (const Field input : InputFields(Mode::SSA)) {
         if (state[input].empty()) return FocusOn(input);
     }
     const Outcome solved = RunGuarded([&]() -> Outcome {
@@ -26,13 +22,13 @@ Outcome CalculateSSA(TriangleState &state, const NumberFormat &format) {
         const Extended sineProduct = Mul(Sine(angleA), sideB);
         const double sineB = StoreDouble(Div(sineProduct, sideA));
         if (sineB > 1) {
-            return Notice("I cannot solve this triangle! --> Sin(b)=" + NumberToText(sineB, format), kSsaNoticeDx);
+            return Notice(Rejection::SineAboveOne, NumberToText(sineB, format));
         }
         // An obtuse angle a must face the longest side. Otherwise a sine of
         // angle b that passed the test above would still give an angle b and
         // then a negative angle c and side C. A right angle a is left to the
         // finishing computation, which rejects it itself.
-        if (degreesA > 90 && sideA <= sideB) return Notice(kNotRealTriangle, kSsaNoticeDx);
+        if (degreesA > 90 && sideA <= sideB) return Notice(Rejection::ObtuseAngleFacingShorterSide);
         const double angleB = sineB == 1 ? StoreDouble(DegreesToRadians(90)) : StoreDouble(ArcSine(sineB));
         const double angleC = StoreDouble(Sub(kPi, Add(angleA, angleB)));
         const double sideC = LawOfSines(angleC, sideA, angleA);

@@ -10,7 +10,7 @@ using namespace keskor::numeric;
 using namespace keskor::solver::detail;
 
 std::optional<Outcome> CalculateSSASecond(TriangleState &state, const NumberFormat &format) {
-    for (const Field input : {Field::SideA, Field::SideB, Field::AngleA}) {
+    for (const Field input : InputFields(Mode::SSA)) {
         if (state[input].empty()) return std::nullopt;
     }
     bool fits = false;

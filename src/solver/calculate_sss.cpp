@@ -7,22 +7,16 @@ namespace keskor::solver {
 using namespace keskor::numeric;
 using namespace keskor::solver::detail;
 
-namespace {
-
-constexpr int kSssNoticeDx = 110;
-
-}  // namespace
-
 Outcome CalculateSSS(TriangleState &state, const NumberFormat &format) {
     state.rightTriangle = false;
-    for (const Field input : {Field::SideA, Field::SideB, Field::SideC}) {
+    for (const Field input : InputFields(Mode::SSS)) {
         if (state[input].empty()) return FocusOn(input);
     }
     const Outcome solved = RunGuarded([&]() -> Outcome {
         const double a = ReadStored(state, Field::SideA, format);
         const double b = ReadStored(state, Field::SideB, format);
         const double c = ReadStored(state, Field::SideC, format);
-        if (!(HeronProduct(a, b, c) > 0)) return Notice(kNotRealTriangle, kSssNoticeDx);
+        if (!(HeronProduct(a, b, c) > 0)) return Notice(Rejection::SidesNotATriangle);
 
         const double angleC = AngleByCosines(a, b, c);
         const double angleB = AngleByCosines(a, c, b);

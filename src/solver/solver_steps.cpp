@@ -46,10 +46,12 @@ void Write(TriangleState &state, Field field, double value, const NumberFormat &
 
 Outcome Finished() { return Outcome{}; }
 
-Outcome FocusOn(Field field) { return Outcome{Outcome::Kind::Focus, field, {}, 0}; }
+Outcome FocusOn(Field field) { return Outcome{Outcome::Kind::Focus, field, {}}; }
 
-Outcome Notice(std::string message, int dx) {
-    return Outcome{Outcome::Kind::Notice, Field::SideA, std::move(message), dx};
+Outcome Notice(Rejection rejection, std::string_view detail) {
+    std::string message(NoticeText(rejection));
+    message += detail;
+    return Outcome{Outcome::Kind::Notice, Field::SideA, std::move(message), rejection};
 }
 
 }  // namespace keskor::solver::detail

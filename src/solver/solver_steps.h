@@ -4,14 +4,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "fpu_control.h"
 #include "numeric.h"
 #include "triangle.h"
 
 namespace keskor::solver::detail {
-
-inline constexpr const char *kNotRealTriangle = "That is not a real triangle!";
 
 // A double read from a field's text (conversion, then the store).
 double ReadStored(const TriangleState &state, Field field, const numeric::NumberFormat &format);
@@ -35,7 +34,8 @@ void Write(TriangleState &state, Field field, double value, const numeric::Numbe
 
 Outcome Finished();
 Outcome FocusOn(Field field);
-Outcome Notice(std::string message, int dx);
+// The rejection's notice; `detail` follows its text.
+Outcome Notice(Rejection rejection, std::string_view detail = {});
 
 // Runs one solver body, turning a conversion error or arithmetic fault into
 // the Error outcome; fields written before the fault keep their text.
@@ -49,9 +49,9 @@ Outcome RunGuarded(Body &&body) {
     try {
         return body();
     } catch (const numeric::EConvertError &error) {
-        return Outcome{Outcome::Kind::Error, Field::SideA, error.Message(), 0};
+        return Outcome{Outcome::Kind::Error, Field::SideA, error.Message()};
     } catch (const numeric::EMathError &error) {
-        return Outcome{Outcome::Kind::Error, Field::SideA, error.what(), 0};
+        return Outcome{Outcome::Kind::Error, Field::SideA, error.what()};
     }
 }
 

@@ -10,19 +10,14 @@
 #include <string>
 
 #include "numeric.h"
+#include "vocabulary.h"
 
 namespace keskor::solver {
 
-enum class Field { SideA, SideB, SideC, AngleA, AngleB, AngleC, Area, Height };
-inline constexpr std::size_t kFieldCount = 8;
-
-// 0 to 2 are the window's solving modes; the command-line tool adds two more.
-enum class Mode { SSS = 0, SSA = 1, SAA = 2, SAS = 3, ASA = 4 };
-
 struct TriangleState {
     std::array<std::string, kFieldCount> text;  // the fields' texts, indexed by Field
-    int base = 0;                 // item index of the base choice: 0 A, 1 B, 2 C
-    bool rightTriangle = false;   // right-angle notice visible
+    std::optional<Base> base = Base::A;  // the base choice; none while no item of it is selected
+    bool rightTriangle = false;          // right-angle notice visible
 
     std::string &operator[](Field f) { return text[static_cast<std::size_t>(f)]; }
     const std::string &operator[](Field f) const { return text[static_cast<std::size_t>(f)]; }
@@ -32,13 +27,13 @@ struct Outcome {
     enum class Kind {
         Finished,  // ran to its end
         Focus,     // stopped at an empty field; `focus` names it
-        Notice,    // rejected the input: error notice `message` at main window left + dx, top + 80
+        Notice,    // rejected the input by the test `rejection`: error notice `message`
         Error,     // conversion error or arithmetic fault: `message` for the error report (no final period)
     };
     Kind kind = Kind::Finished;
     Field focus = Field::SideA;
     std::string message;
-    int dx = 0;
+    Rejection rejection = Rejection::SidesNotATriangle;  // for a Notice
 };
 
 // Each solver changes `state` exactly as the window's fields change: text
@@ -61,10 +56,7 @@ Outcome CalculateASA(TriangleState &state, const numeric::NumberFormat &format);
 // above 0. Otherwise the outcome of solving it.
 std::optional<Outcome> CalculateSSASecond(TriangleState &state, const numeric::NumberFormat &format);
 
-// The Calculate command: runs the solver of `mode` (0 SSS, 1 SSA, 2 SAA);
-// any other mode does nothing and reports Finished.
-Outcome Calculate(int mode, TriangleState &state, const numeric::NumberFormat &format);
-// Runs the solver of any of the five modes.
-Outcome Solve(Mode mode, TriangleState &state, const numeric::NumberFormat &format);
+// The Calculate command: runs the solver of `mode`.
+Outcome Calculate(Mode mode, TriangleState &state, const numeric::NumberFormat &format);
 
 }  // namespace keskor::solver

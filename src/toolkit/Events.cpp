@@ -33,11 +33,4 @@ void InvokeHandler(const TNotifyEvent &handler, TComponent *sender)
         InvokeGuarded([&] { handler(sender); });
 }
 
-std::string ErrorReportText(const std::string &message)
-{
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
-        return message + ".";
-    return message;
-}
-
 }  // namespace vcl

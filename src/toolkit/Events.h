@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "ErrorReport.h"  // the default error report's text
+
 namespace vcl {
 
 class TComponent;
@@ -17,10 +19,5 @@ void InvokeHandler(const TNotifyEvent &handler, TComponent *sender);
 
 // Runs any piece of program code under the same rule as a handler.
 void InvokeGuarded(const std::function<void()> &code);
-
-// The text of the default error report for an error message: "." is
-// appended when the message is not empty and its last character sorts
-// after "." (so a letter or digit gets one; "!", ")" and "." do not).
-std::string ErrorReportText(const std::string &message);
 
 }  // namespace vcl

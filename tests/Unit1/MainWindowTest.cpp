@@ -694,6 +694,11 @@ private slots:
                                         << "That is not a real triangle!" << QPoint(338, 221) << "";
         QTest::newRow("angles too big") << 2 << QStringList{"1", "", "", "100", "80", ""} << "Error"
                                         << "Those angles are too big!" << QPoint(338, 221) << "";
+        QTest::newRow("sine above one") << 1 << QStringList{"1", "2", "", "60", "", ""} << "Error"
+                                        << "I cannot solve this triangle! --> Sin(b)=1.73205080756888"
+                                        << QPoint(308, 221) << "";
+        QTest::newRow("obtuse angle on the shorter side") << 1 << QStringList{"1", "1.9", "", "150", "", ""} << "Error"
+                                                          << "That is not a real triangle!" << QPoint(308, 221) << "";
         QTest::newRow("not a number") << 0 << QStringList{"abc", "4", "5", "", "", ""} << "Keskor"
                                       << "'abc' is not a valid floating point value." << centred << "";
         QTest::newRow("empty field") << 0 << QStringList{"3", "", "5", "", "", ""} << "" << "" << centred
@@ -730,6 +735,61 @@ private slots:
             QCOMPARE(QString::fromStdString(EditNamed(kAllFields[i])->Text()), input[i]);
         QVERIFY(!Form1->lblRightTriangle->Visible());
         QCOMPARE(FocusedName(), focus.isEmpty() ? QStringLiteral("cmdCalculate") : focus);
+        QVERIFY(!vcl::Application->Terminated());
+    }
+
+    // A run that stops after writing some fields: they keep their new text,
+    // and they already show it while the report or notice is open.
+    void calculateStopsAfterWriting_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("input");   // side A, B, C, angle a, b, c
+        QTest::addColumn<QStringList>("output");  // side A, B, C, angle a, b, c, area, height
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("place");
+        const QPoint centred(-1, -1);
+        QTest::newRow("area overflows")
+            << 0 << QStringList{"1e200", "1e200", "1e200", "", "", ""}
+            << QStringList{"1e200", "1e200", "1e200", "60", "60", "60", "old", "old"} << "Keskor"
+            << "Floating point overflow." << centred;
+        QTest::newRow("finishing computation rejects")
+            << 1 << QStringList{"2", "2", "", "90", "", ""}
+            << QStringList{"2", "2", "2.45029690981724E-16", "90", "90", "7.01958357432378E-15", "old", "old"}
+            << "Error" << "That is not a real triangle!" << QPoint(308, 221);
+    }
+
+    void calculateStopsAfterWriting()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, input);
+        QFETCH(QStringList, output);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QFETCH(QPoint, place);
+        Form1->RadioGroup2->SetItemIndex(mode);
+        for (int i = 0; i < 6; ++i)
+            EditNamed(kAllFields[i])->SetText(input[i].toStdString());
+        Form1->txtAnswer->SetText("old");
+        Form1->txtHeight->SetText("old");
+
+        QStringList shownWhileOpen;
+        ModalCatcher catcher([&](QWidget *) {
+            for (const char *name : kAllFields)
+                shownWhileOpen << QString::fromStdString(EditNamed(name)->Text());
+        });
+        Form1->cmdCalculate->Click();
+
+        QCOMPARE(catcher.Seen().size(), std::size_t{1});
+        const SeenDialog &seen = catcher.Seen().front();
+        QCOMPARE(seen.caption, caption);
+        QCOMPARE(seen.text, text);
+        if (place != QPoint(-1, -1))
+            QCOMPARE(seen.place, place);
+        QCOMPARE(shownWhileOpen, output);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(QString::fromStdString(EditNamed(kAllFields[i])->Text()), output[i]);
+        QVERIFY(!Form1->lblRightTriangle->Visible());
         QVERIFY(!vcl::Application->Terminated());
     }
 

@@ -1,6 +1,7 @@
 #include "reference_solver.h"
 
 #include <string>
+#include <utility>
 
 namespace keskor::solver::reference {
 namespace {
@@ -28,6 +29,10 @@ LD Fsqrt(LD x) {
 LD Acos(LD x) { return Fpatan(Fsqrt(1 - x * x), x); }
 LD Asin(LD x) { return Fpatan(x, Fsqrt(1 - x * x)); }
 
+Outcome Notice(std::string message, Rejection rejection) {
+    return Outcome{Outcome::Kind::Notice, Field::SideA, std::move(message), rejection};
+}
+
 struct Run {
     TriangleState &s;
     const numeric::NumberFormat &f;
@@ -45,21 +50,21 @@ struct Run {
         const double a = Num(Field::SideA), b = Num(Field::SideB), c = Num(Field::SideC);
         const double aa = Num(Field::AngleA), ab = Num(Field::AngleB), ac = Num(Field::AngleC);
         const LD p = Heron(a, b, c);
-        if (!(p > 0)) return Outcome{Outcome::Kind::Notice, Field::SideA, "That is not a real triangle!", 80};
+        if (!(p > 0)) return Notice("That is not a real triangle!", Rejection::ReadBackNotATriangle);
         const double area = static_cast<double>(Fsqrt(p));
         Put(Field::Area, area);
         double h = 0;
         if (aa == 90) {
-            s.base = 2, s.rightTriangle = true, h = b;
+            s.base = Base::C, s.rightTriangle = true, h = b;
         } else if (ab == 90) {
-            s.base = 0, s.rightTriangle = true, h = c;
+            s.base = Base::A, s.rightTriangle = true, h = c;
         } else if (ac == 90) {
-            s.base = 1, s.rightTriangle = true, h = a;
-        } else if (s.base == 0) {
+            s.base = Base::B, s.rightTriangle = true, h = a;
+        } else if (s.base == Base::A) {
             h = static_cast<double>((2 * static_cast<LD>(area)) / a);
-        } else if (s.base == 1) {
+        } else if (s.base == Base::B) {
             h = static_cast<double>((2 * static_cast<LD>(area)) / b);
-        } else if (s.base == 2) {
+        } else if (s.base == Base::C) {
             h = static_cast<double>((2 * static_cast<LD>(area)) / c);
         }
         Put(Field::Height, h);
@@ -68,7 +73,7 @@ struct Run {
 
     Outcome Sss() {
         const double a = Num(Field::SideA), b = Num(Field::SideB), c = Num(Field::SideC);
-        if (!(Heron(a, b, c) > 0)) return Outcome{Outcome::Kind::Notice, Field::SideA, "That is not a real triangle!", 110};
+        if (!(Heron(a, b, c) > 0)) return Notice("That is not a real triangle!", Rejection::SidesNotATriangle);
         const LD A = a, B = b, C = c;
         const double angC = static_cast<double>(Acos(((A * A + B * B) - C * C) / ((2 * A) * B)) * kToDegrees);
         const double angB = static_cast<double>(Acos(((A * A + C * C) - B * B) / ((2 * A) * C)) * kToDegrees);
@@ -85,10 +90,10 @@ struct Run {
         const double angA = static_cast<double>(degA * kToRadians);
         const double sinB = static_cast<double>((Fsin(angA) * b) / a);
         if (sinB > 1) {
-            return Outcome{Outcome::Kind::Notice, Field::SideA,
-                           "I cannot solve this triangle! --> Sin(b)=" + numeric::NumberToText(sinB, f), 80};
+            return Notice("I cannot solve this triangle! --> Sin(b)=" + numeric::NumberToText(sinB, f),
+                          Rejection::SineAboveOne);
         }
-        if (degA > 90 && a <= b) return Outcome{Outcome::Kind::Notice, Field::SideA, "That is not a real triangle!", 80};
+        if (degA > 90 && a <= b) return Notice("That is not a real triangle!", Rejection::ObtuseAngleFacingShorterSide);
         const double angB = sinB == 1 ? static_cast<double>(90 * kToRadians) : static_cast<double>(Asin(sinB));
         const double angC = static_cast<double>(kPi - (static_cast<LD>(angA) + angB));
         const double c = static_cast<double>((Fsin(angC) * a) / Fsin(angA));
@@ -103,7 +108,7 @@ struct Run {
         const double angA = static_cast<double>(Text(Field::AngleA) * kToRadians);
         const double angB = static_cast<double>(Text(Field::AngleB) * kToRadians);
         if (Text(Field::AngleA) + Text(Field::AngleB) >= 180) {
-            return Outcome{Outcome::Kind::Notice, Field::SideA, "Those angles are too big!", 110};
+            return Notice("Those angles are too big!", Rejection::AnglesTooBig);
         }
         const double b = static_cast<double>((Fsin(angB) * a) / Fsin(angA));
         const double angC = static_cast<double>(kPi - (static_cast<LD>(angA) + angB));
@@ -117,13 +122,13 @@ struct Run {
 
 }  // namespace
 
-Outcome Calculate(int mode, TriangleState &state, const numeric::NumberFormat &format) {
+Outcome Calculate(Mode mode, TriangleState &state, const numeric::NumberFormat &format) {
     state.rightTriangle = false;
     Run run{state, format};
     switch (mode) {
-    case 0: return run.Sss();
-    case 1: return run.Ssa();
-    case 2: return run.Aas();
+    case Mode::SSS: return run.Sss();
+    case Mode::SSA: return run.Ssa();
+    case Mode::SAA: return run.Aas();
     default: return Outcome{};
     }
 }

@@ -8,6 +8,7 @@
 
 namespace keskor::solver::reference {
 
-Outcome Calculate(int mode, TriangleState &state, const numeric::NumberFormat &format);
+// The window's three modes only.
+Outcome Calculate(Mode mode, TriangleState &state, const numeric::NumberFormat &format);
 
 }  // namespace keskor::solver::reference

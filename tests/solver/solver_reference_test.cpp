@@ -33,17 +33,17 @@ TEST(SolverAgainstReference, RandomInputsGiveIdenticalResults) {
     const numeric::NumberFormat format{"."};
     int finished = 0;
     for (int i = 0; i < 30000; ++i) {
-        const int mode = static_cast<int>(random() % 3);
-        TriangleState input = MakeState({{F::Area, "old"}, {F::Height, "old"}}, static_cast<int>(random() % 3),
+        const Mode mode = kWindowModes[random() % 3];
+        TriangleState input = MakeState({{F::Area, "old"}, {F::Height, "old"}}, kBases[random() % 3],
                                         random() % 2 == 0);
         input[F::SideA] = RandomNumberText(random, 60, true);
-        if (mode == 2) {
+        if (mode == Mode::SAA) {
             input[F::AngleA] = RandomNumberText(random, 120, true);
             input[F::AngleB] = RandomNumberText(random, 120, true);
         } else {
             input[F::SideB] = RandomNumberText(random, 60, true);
-            if (mode == 0) input[F::SideC] = RandomNumberText(random, 60, true);
-            if (mode == 1) input[F::AngleA] = RandomNumberText(random, 200, true);
+            if (mode == Mode::SSS) input[F::SideC] = RandomNumberText(random, 60, true);
+            if (mode == Mode::SSA) input[F::AngleA] = RandomNumberText(random, 200, true);
         }
 
         TriangleState library = input;
@@ -51,9 +51,9 @@ TEST(SolverAgainstReference, RandomInputsGiveIdenticalResults) {
         if (got.kind == Outcome::Kind::Error) continue;  // faults: the reference does not model them
         TriangleState expected = input;
         const Outcome want = reference::Calculate(mode, expected, format);
-        ASSERT_TRUE(SameOutcome(got, want)) << "mode " << mode << ": " << Describe(input) << "\n"
+        ASSERT_TRUE(SameOutcome(got, want)) << ModeName(mode) << ": " << Describe(input) << "\n"
                                             << Describe(got) << " vs " << Describe(want);
-        ASSERT_TRUE(SameState(library, expected)) << "mode " << mode << ": " << Describe(input) << "\ngot  "
+        ASSERT_TRUE(SameState(library, expected)) << ModeName(mode) << ": " << Describe(input) << "\ngot  "
                                                   << Describe(library) << "\nwant " << Describe(expected);
         if (got.kind == Outcome::Kind::Finished) ++finished;
     }

@@ -2,6 +2,7 @@
 // Building and printing field states for the solver tests.
 
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -19,8 +20,8 @@ inline const char *FieldName(Field f) {
 }
 
 // Six side/angle texts, then area and height.
-inline TriangleState MakeState(std::initializer_list<std::pair<Field, std::string>> texts, int base = 0,
-                               bool rightTriangle = false) {
+inline TriangleState MakeState(std::initializer_list<std::pair<Field, std::string>> texts,
+                               std::optional<Base> base = Base::A, bool rightTriangle = false) {
     TriangleState state;
     for (const auto &[field, text] : texts) state[field] = text;
     state.base = base;
@@ -31,7 +32,7 @@ inline TriangleState MakeState(std::initializer_list<std::pair<Field, std::strin
 inline std::string Describe(const TriangleState &s) {
     std::string out;
     for (const Field f : kAllFields) out += std::string(FieldName(f)) + "='" + s[f] + "' ";
-    out += "base=" + std::to_string(s.base) + " notice=" + (s.rightTriangle ? "shown" : "hidden");
+    out += "base=" + (s.base ? std::string(BaseCaption(*s.base)) : std::string("none")) + " notice=" + (s.rightTriangle ? "shown" : "hidden");
     return out;
 }
 
@@ -43,7 +44,8 @@ inline std::string Describe(const Outcome &o) {
     switch (o.kind) {
     case Outcome::Kind::Finished: return "Finished";
     case Outcome::Kind::Focus: return std::string("Focus(") + FieldName(o.focus) + ")";
-    case Outcome::Kind::Notice: return "Notice('" + o.message + "', dx " + std::to_string(o.dx) + ")";
+    case Outcome::Kind::Notice:
+        return "Notice('" + o.message + "', rejection " + std::to_string(static_cast<int>(o.rejection)) + ")";
     case Outcome::Kind::Error: return "Error('" + o.message + "')";
     }
     return "?";
@@ -54,15 +56,17 @@ inline bool SameOutcome(const Outcome &a, const Outcome &b) {
     switch (a.kind) {
     case Outcome::Kind::Finished: return true;
     case Outcome::Kind::Focus: return a.focus == b.focus;
-    case Outcome::Kind::Notice: return a.message == b.message && a.dx == b.dx;
+    case Outcome::Kind::Notice: return a.message == b.message && a.rejection == b.rejection;
     case Outcome::Kind::Error: return a.message == b.message;
     }
     return false;
 }
 
 inline Outcome FinishedOutcome() { return Outcome{}; }
-inline Outcome FocusOutcome(Field f) { return Outcome{Outcome::Kind::Focus, f, {}, 0}; }
-inline Outcome NoticeOutcome(std::string m, int dx) { return Outcome{Outcome::Kind::Notice, Field::SideA, std::move(m), dx}; }
-inline Outcome ErrorOutcome(std::string m) { return Outcome{Outcome::Kind::Error, Field::SideA, std::move(m), 0}; }
+inline Outcome FocusOutcome(Field f) { return Outcome{Outcome::Kind::Focus, f, {}}; }
+inline Outcome NoticeOutcome(std::string m, Rejection r) {
+    return Outcome{Outcome::Kind::Notice, Field::SideA, std::move(m), r};
+}
+inline Outcome ErrorOutcome(std::string m) { return Outcome{Outcome::Kind::Error, Field::SideA, std::move(m)}; }
 
 }  // namespace keskor::solver::testing_support

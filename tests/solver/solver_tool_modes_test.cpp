@@ -29,21 +29,16 @@ struct ModeCase {
     Outcome outcome;
     // Sides A..C, angles a..c, area, height, then the base and notice after.
     std::array<std::string, kFieldCount> after;
-    int base = 0;
+    Base base = Base::A;
     bool right = false;
 };
 
 void PrintTo(const ModeCase &c, std::ostream *os) { *os << c.name; }
 
-std::array<Field, 3> Inputs(Mode mode) {
-    return mode == Mode::SAS ? std::array<Field, 3>{F::SideA, F::SideB, F::AngleC}
-                             : std::array<Field, 3>{F::AngleA, F::SideC, F::AngleB};
-}
-
 // Area and height start as "old", the notice shown: each run must hide it.
 TriangleState Before(Mode mode, const std::array<std::string, 3> &values) {
-    TriangleState state = MakeState({{F::Area, "old"}, {F::Height, "old"}}, 0, true);
-    const std::array<Field, 3> inputs = Inputs(mode);
+    TriangleState state = MakeState({{F::Area, "old"}, {F::Height, "old"}}, Base::A, true);
+    const std::array<Field, 3> inputs = InputFields(mode);
     for (std::size_t i = 0; i < 3; ++i) state[inputs[i]] = values[i];
     return state;
 }
@@ -53,7 +48,7 @@ class ToolModeRuns : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(ToolModeRuns, GiveTheFieldsAfterTheRun) {
     const ModeCase &c = GetParam();
     TriangleState state = Before(c.mode, c.values);
-    const Outcome outcome = Solve(c.mode, state, kPoint);
+    const Outcome outcome = Calculate(c.mode, state, kPoint);
     EXPECT_TRUE(SameOutcome(outcome, c.outcome)) << Describe(outcome);
     TriangleState want;
     want.text = c.after;
@@ -73,27 +68,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ToolModeRuns,
     ::testing::Values(
         ModeCase{"SasRightAngleChoosesBase", Mode::SAS, {"3", "4", "90"}, kFinished,
-                 {"3", "4", "5", "36.869897645844", "53.130102354156", "90", "6", "3"}, 1, true},
+                 {"3", "4", "5", "36.869897645844", "53.130102354156", "90", "6", "3"}, Base::B, true},
         ModeCase{"SasObtuse", Mode::SAS, {"5", "7", "120"}, kFinished,
                  {"5", "7", "10.4403065089106", "24.5036334553454", "35.4963665446546", "120", "15.1554445662275",
                   "6.06217782649101"}},
         ModeCase{"SasAlmostFlat", Mode::SAS, {"1", "1", "179.9999"}, kFinished,
                  {"1", "1", "1.99999999999924", "5.00022797068931E-5", "5.00022797068931E-5", "179.9999",
                   "8.71686089170141E-7", "1.74337217834028E-6"}},
-        ModeCase{"SasStraightAngle", Mode::SAS, {"1", "2", "180"}, NoticeOutcome(kTooBig, 110),
+        ModeCase{"SasStraightAngle", Mode::SAS, {"1", "2", "180"}, NoticeOutcome(kTooBig, Rejection::AnglesTooBig),
                  Unchanged(Mode::SAS, {"1", "2", "180"})},
-        ModeCase{"SasZeroAngle", Mode::SAS, {"1", "2", "0"}, NoticeOutcome(kNotReal, 80),
+        ModeCase{"SasZeroAngle", Mode::SAS, {"1", "2", "0"}, NoticeOutcome(kNotReal, Rejection::ValueNotPositive),
                  Unchanged(Mode::SAS, {"1", "2", "0"})},
-        ModeCase{"SasNegativeSide", Mode::SAS, {"-1", "2", "30"}, NoticeOutcome(kNotReal, 80),
+        ModeCase{"SasNegativeSide", Mode::SAS, {"-1", "2", "30"}, NoticeOutcome(kNotReal, Rejection::ValueNotPositive),
                  Unchanged(Mode::SAS, {"-1", "2", "30"})},
-        ModeCase{"SasTooFlatForDoubles", Mode::SAS, {"2", "1", "1e-9"}, NoticeOutcome(kNotReal, 80),
+        ModeCase{"SasTooFlatForDoubles", Mode::SAS, {"2", "1", "1e-9"}, NoticeOutcome(kNotReal, Rejection::FoundSideNotATriangle),
                  Unchanged(Mode::SAS, {"2", "1", "1e-9"})},
         ModeCase{"SasAreaOverflows", Mode::SAS, {"1e300", "1e300", "60"}, ErrorOutcome("Floating point overflow"),
                  {"1e300", "1e300", "1E300", "60", "60", "60", "old", "old"}},
         ModeCase{"SasFocusOnAngleC", Mode::SAS, {"1", "2", ""}, FocusOutcome(F::AngleC),
                  Unchanged(Mode::SAS, {"1", "2", ""})},
         ModeCase{"AsaRightAngleChoosesBase", Mode::ASA, {"30", "10", "60"}, kFinished,
-                 {"5", "8.66025403784439", "10", "30", "60", "90", "21.650635094611", "5"}, 1, true},
+                 {"5", "8.66025403784439", "10", "30", "60", "90", "21.650635094611", "5"}, Base::B, true},
         ModeCase{"AsaGeneral", Mode::ASA, {"45", "10", "75"}, kFinished,
                  {"8.16496580927726", "11.1535507165041", "10", "45", "75", "60", "39.4337567297407",
                   "9.65925826289068"}},
@@ -101,24 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"AsaTinyAnglesKeepTheirDigits", Mode::ASA, {"1e-5", "1", "1e-5"}, kFinished,
                  {"0.500000000000008", "0.500000000000008", "1", "1e-5", "1e-5", "179.99998",
                   "4.47034835815431E-8", "1.7881393432617E-7"}},
-        ModeCase{"AsaAnglesTooBig", Mode::ASA, {"100", "1", "80"}, NoticeOutcome(kTooBig, 110),
+        ModeCase{"AsaAnglesTooBig", Mode::ASA, {"100", "1", "80"}, NoticeOutcome(kTooBig, Rejection::AnglesTooBig),
                  Unchanged(Mode::ASA, {"100", "1", "80"})},
-        ModeCase{"AsaZeroAngle", Mode::ASA, {"0", "1", "30"}, NoticeOutcome(kNotReal, 80),
+        ModeCase{"AsaZeroAngle", Mode::ASA, {"0", "1", "30"}, NoticeOutcome(kNotReal, Rejection::ValueNotPositive),
                  Unchanged(Mode::ASA, {"0", "1", "30"})},
-        ModeCase{"AsaZeroSide", Mode::ASA, {"30", "0", "60"}, NoticeOutcome(kNotReal, 80),
+        ModeCase{"AsaZeroSide", Mode::ASA, {"30", "0", "60"}, NoticeOutcome(kNotReal, Rejection::ValueNotPositive),
                  Unchanged(Mode::ASA, {"30", "0", "60"})},
         ModeCase{"AsaFocusOnSideC", Mode::ASA, {"30", "", ""}, FocusOutcome(F::SideC),
                  Unchanged(Mode::ASA, {"30", "", ""})},
         ModeCase{"AsaNotANumber", Mode::ASA, {"30", "x", "60"}, ErrorOutcome("'x' is not a valid floating point value"),
                  Unchanged(Mode::ASA, {"30", "x", "60"})}),
     [](const ::testing::TestParamInfo<ModeCase> &info) { return info.param.name; });
-
-TEST(ToolModes, WindowDispatchIgnoresThem) {
-    TriangleState state = Before(Mode::SAS, {"3", "4", "90"});
-    const TriangleState before = state;
-    EXPECT_EQ(Calculate(static_cast<int>(Mode::SAS), state, kPoint).kind, Outcome::Kind::Finished);
-    EXPECT_TRUE(SameState(state, before));
-}
 
 TriangleState SsaInput(const std::string &a, const std::string &b, const std::string &angle) {
     return MakeState({{F::SideA, a}, {F::SideB, b}, {F::AngleA, angle}});
@@ -154,7 +142,7 @@ TEST(SsaSecondTriangle, NoneWhenOnlyOneOrNoTriangleFits) {
 
 TEST(MoreResults, FromTheSidesAsDisplayed) {
     TriangleState state = MakeState({{F::SideA, "3"}, {F::SideB, "4"}, {F::SideC, "5"}});
-    ASSERT_EQ(Solve(Mode::SSS, state, kPoint).kind, Outcome::Kind::Finished);
+    ASSERT_EQ(Calculate(Mode::SSS, state, kPoint).kind, Outcome::Kind::Finished);
     MoreResults more;
     ASSERT_EQ(CalculateMore(state, kPoint, more).kind, Outcome::Kind::Finished);
     EXPECT_EQ(more.perimeter, "12");
@@ -165,12 +153,12 @@ TEST(MoreResults, FromTheSidesAsDisplayed) {
 }
 
 TEST(MoreResults, HeightToTheChosenBaseIsTheHeightField) {
-    for (int base = 0; base < 3; ++base) {
+    for (const Base base : kBases) {
         TriangleState state = MakeState({{F::SideA, "6"}, {F::SideB, "7"}, {F::AngleA, "25"}}, base);
-        ASSERT_EQ(Solve(Mode::SSA, state, kPoint).kind, Outcome::Kind::Finished);
+        ASSERT_EQ(Calculate(Mode::SSA, state, kPoint).kind, Outcome::Kind::Finished);
         MoreResults more;
         ASSERT_EQ(CalculateMore(state, kPoint, more).kind, Outcome::Kind::Finished);
-        EXPECT_EQ(more.heights[static_cast<std::size_t>(base)], state[F::Height]) << base;
+        EXPECT_EQ(more.heights[static_cast<std::size_t>(base)], state[F::Height]) << BaseCaption(base);
     }
 }
 

@@ -14,6 +14,7 @@ namespace {
 using keskor::solve::CommandLine;
 using keskor::solve::ParseCommandLine;
 using Action = CommandLine::Action;
+using keskor::solver::Base;
 using keskor::solver::Mode;
 
 CommandLine Parse(std::vector<std::string_view> args, const std::string &separator = ".") {
@@ -24,7 +25,7 @@ TEST(CommandLine, OneTriangleTakesModeAndThreeValues) {
     const CommandLine line = Parse({"ssa", "6", "7", "25"});
     ASSERT_EQ(line.action, Action::OneTriangle) << line.error;
     EXPECT_EQ(line.one.mode, Mode::SSA);
-    EXPECT_EQ(line.one.base, 0);
+    EXPECT_EQ(line.one.base, Base::A);
     EXPECT_EQ(line.one.values, (std::array<std::string, 3>{"6", "7", "25"}));
     EXPECT_EQ(line.format.decimalSeparator, ".");
 }
@@ -36,7 +37,7 @@ TEST(CommandLine, OptionsGoAnywhereAndTakeTheirValueEitherWay) {
         const CommandLine line = Parse(args);
         ASSERT_EQ(line.action, Action::OneTriangle) << line.error;
         EXPECT_EQ(line.one.mode, Mode::SAA);
-        EXPECT_EQ(line.one.base, 2);
+        EXPECT_EQ(line.one.base, Base::C);
         EXPECT_EQ(line.one.values, (std::array<std::string, 3>{"1", "-2", "3"}));
         EXPECT_EQ(line.format.decimalSeparator, ",");
     }

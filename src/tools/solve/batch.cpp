@@ -48,6 +48,47 @@ int WriteFailed(std::ostream &err) {
     return 1;
 }
 
+// Reads the header; false, with the reason on `err`, when the input does not
+// start with it.
+bool ReadHeader(CsvReader &reader, CsvRecord &record, std::ostream &err) {
+    // A header longer than any row ends the run there: the input is not a
+    // batch (an endless line, such as /dev/zero, would otherwise be read forever).
+    if (!reader.Next(record, OverLimit::Stop)) {
+        if (const std::string why = reader.ReadError(); !why.empty()) {
+            err << kProgram << "cannot read the input: " << why << '\n';
+        } else {
+            err << kProgram << "the input is empty; its first line must be the header " << kBatchInputHeader << '\n';
+        }
+        return false;
+    }
+    if (!record.fields.empty() && record.fields[0].starts_with(kByteOrderMark))
+        record.fields[0].erase(0, kByteOrderMark.size());
+    if (record.error.empty() && IsInputHeader(record)) return true;
+    err << kProgram << "line " << record.line << ": ";
+    if (!record.error.empty()) err << record.error << "; ";
+    err << "the first line must be the header " << kBatchInputHeader << '\n';
+    return false;
+}
+
+// Solves the rows one after another on this thread, appending the results to
+// `buffer` and writing it out whenever it has grown; false when a write failed.
+bool SolveRowsInTurn(CsvReader &reader, CsvRecord &record, const numeric::NumberFormat &format,
+                     const OutputOptions &options, std::ostream &out, std::string &buffer, RowProblems &problems) {
+    RowSolver rows(format, options);
+    while (reader.Next(record)) {
+        if (const std::string why = rows.Solve(record, buffer); !why.empty()) {
+            problems.Report(record, why);
+            continue;
+        }
+        if (buffer.size() >= kFlushAt) {
+            // The first failed write ends the batch: the rest could not be delivered.
+            if (!Write(out, buffer)) return false;
+            buffer.clear();
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunBatch(ByteSource &in, std::ostream &out, std::ostream &err, const numeric::NumberFormat &format,
@@ -59,25 +100,7 @@ int RunBatch(ByteSource &in, std::ostream &out, std::ostream &err, const numeric
              const BatchOptions &options, std::size_t maxRecordBytes) {
     CsvReader reader(in, maxRecordBytes);
     CsvRecord record;
-
-    // A header longer than any row ends the run there: the input is not a
-    // batch (an endless line, such as /dev/zero, would otherwise be read forever).
-    if (!reader.Next(record, OverLimit::Stop)) {
-        if (const std::string why = reader.ReadError(); !why.empty()) {
-            err << kProgram << "cannot read the input: " << why << '\n';
-        } else {
-            err << kProgram << "the input is empty; its first line must be the header " << kBatchInputHeader << '\n';
-        }
-        return 1;
-    }
-    if (!record.fields.empty() && record.fields[0].starts_with(kByteOrderMark))
-        record.fields[0].erase(0, kByteOrderMark.size());
-    if (!record.error.empty() || !IsInputHeader(record)) {
-        err << kProgram << "line " << record.line << ": ";
-        if (!record.error.empty()) err << record.error << "; ";
-        err << "the first line must be the header " << kBatchInputHeader << '\n';
-        return 1;
-    }
+    if (!ReadHeader(reader, record, err)) return 1;
 
     std::string buffer;
     buffer.reserve(kFlushAt + 1024);
@@ -90,23 +113,12 @@ int RunBatch(ByteSource &in, std::ostream &out, std::ostream &err, const numeric
     bool skippedInParallel = false;
     if (options.jobs > 1) {
         if (!Write(out, buffer)) return WriteFailed(err);
+        buffer.clear();
         const ParallelRun run = SolveRowsInParallel(reader, out, err, format, options);
         if (run.writeFailed) return WriteFailed(err);
         skippedInParallel = run.rowsSkipped;
-        buffer.clear();
-    } else {
-        RowSolver rows(format, options.output);
-        while (reader.Next(record)) {
-            if (const std::string why = rows.Solve(record, buffer); !why.empty()) {
-                problems.Report(record, why);
-                continue;
-            }
-            if (buffer.size() >= kFlushAt) {
-                // The first failed write ends the batch: the rest could not be delivered.
-                if (!Write(out, buffer)) return WriteFailed(err);
-                buffer.clear();
-            }
-        }
+    } else if (!SolveRowsInTurn(reader, record, format, options.output, out, buffer, problems)) {
+        return WriteFailed(err);
     }
     if (!Write(out, buffer) || !out.flush()) return WriteFailed(err);
 

@@ -8,15 +8,12 @@
 #include <string_view>
 
 #include "byte_io.h"
+#include "column_names.h"
 #include "csv_reader.h"
 #include "numeric.h"
 #include "solved_output.h"
 
 namespace keskor::solve {
-
-inline constexpr std::string_view kBatchInputHeader = "mode,base,side_a,side_b,side_c,angle_a,angle_b,angle_c";
-inline constexpr std::string_view kBatchOutputHeader =
-    "outcome,message,side_a,side_b,side_c,angle_a,angle_b,angle_c,area,height,base,right_triangle";
 
 inline constexpr std::string_view kCannotWrite = "cannot write the output";
 

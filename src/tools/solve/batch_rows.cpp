@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <utility>
 
+#include "ErrorReport.h"
+#include "column_names.h"
 #include "csv_writer.h"
-#include "report_text.h"
+#include "mode_base_parsing.h"
+#include "printable_text.h"
 
 namespace keskor::solve {
 namespace {
@@ -23,7 +26,7 @@ void AppendResultRow(std::string &out, const Outcome &outcome, const solver::Tri
     case Outcome::Kind::Finished: break;
     case Outcome::Kind::Focus: out += ColumnName(outcome.focus); break;
     case Outcome::Kind::Notice: AppendCsvField(out, outcome.message); break;
-    case Outcome::Kind::Error: AppendCsvField(out, ErrorReportText(outcome.message)); break;
+    case Outcome::Kind::Error: AppendCsvField(out, vcl::ErrorReportText(outcome.message)); break;
     }
     for (const std::string &text : state.text) {
         out += ',';
@@ -35,14 +38,14 @@ void AppendResultRow(std::string &out, const Outcome &outcome, const solver::Tri
 }
 
 // Why the row cannot be solved, empty when it can; fills mode and base.
-std::string CheckRow(const CsvRecord &record, solver::Mode &mode, int &base) {
+std::string CheckRow(const CsvRecord &record, solver::Mode &mode, solver::Base &base) {
     if (!record.error.empty()) return record.error;
     if (record.fields.size() != kColumns)
         return std::to_string(record.fields.size()) + (record.fields.size() == 1 ? " column" : " columns") +
                ", expected " + std::to_string(kColumns);
     const std::optional<solver::Mode> parsedMode = ParseMode(record.fields[0]);
     if (!parsedMode) return "unknown mode '" + Printable(record.fields[0]) + "' (SSS, SSA or SAA)";
-    const std::optional<int> parsedBase = ParseBase(record.fields[1]);
+    const std::optional<solver::Base> parsedBase = ParseBase(record.fields[1]);
     if (!parsedBase) return "unknown base '" + Printable(record.fields[1]) + "' (A, B or C)";
     mode = *parsedMode;
     base = *parsedBase;
@@ -74,7 +77,7 @@ RowSolver::RowSolver(const numeric::NumberFormat &format, const OutputOptions &o
 
 std::string RowSolver::Solve(CsvRecord &record, std::string &out) {
     solver::Mode mode = solver::Mode::SSS;
-    int base = 0;
+    solver::Base base = solver::Base::A;
     if (std::string why = CheckRow(record, mode, base); !why.empty()) return why;
 
     // A fresh window: the six texts as typed, area and height empty, the
@@ -86,7 +89,7 @@ std::string RowSolver::Solve(CsvRecord &record, std::string &out) {
     state_.rightTriangle = false;
 
     if (plain_) {
-        const Outcome outcome = solver::Solve(mode, state_, format_);
+        const Outcome outcome = solver::Calculate(mode, state_, format_);
         AppendResultRow(out, outcome, state_);
         return {};
     }

@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
-#include "report_text.h"
+#include "mode_base_parsing.h"
+#include "printable_text.h"
 
 namespace keskor::solve {
 namespace {
@@ -56,6 +58,82 @@ CommandLine Usage(std::string error) {
     return line;
 }
 
+// What the arguments asked for, before the batch and the one-triangle forms
+// are told apart.
+struct Given {
+    bool batch = false;
+    std::optional<std::string_view> base;
+    std::optional<unsigned> jobs;
+    std::vector<std::string_view> positional;
+};
+
+// An option name; anything else, "-5" included, is a mode, a value or the batch file.
+bool LooksLikeOption(std::string_view arg) { return arg.size() >= 2 && arg[0] == '-' && (arg[1] == '-' || arg == "-h"); }
+
+bool TakesValue(std::string_view name) {
+    return name == "--base" || name == "--decimal-separator" || name == "--svg" || name == "--jobs";
+}
+
+// Sets what a flag asks for; false when `arg` is no flag.
+bool TakeFlag(std::string_view arg, Given &given, CommandLine &line) {
+    if (arg == "--batch") {
+        given.batch = true;
+    } else if (arg == "--all-solutions") {
+        line.output.allSolutions = true;
+    } else if (arg == "--more") {
+        line.output.more = true;
+    } else if (arg == "--json") {
+        line.output.json = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Takes the value of an option that has one; why it cannot, empty when it can.
+std::string TakeValue(std::string_view name, std::string_view value, Given &given, CommandLine &line) {
+    if (name == "--base") {
+        given.base = value;
+    } else if (name == "--svg") {
+        if (value.empty()) return "--svg needs a file name";
+        line.svgFile = std::string(value);
+    } else if (name == "--jobs") {
+        given.jobs = ParseJobs(value);
+        if (!given.jobs) return "--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs);
+    } else {
+        if (std::string why = CheckDecimalSeparator(value); !why.empty()) return why;
+        line.format.decimalSeparator = std::string(value);
+    }
+    return {};
+}
+
+CommandLine BatchCommand(CommandLine line, const Given &given) {
+    if (given.base) return Usage("--base is for one triangle; a batch gives the base in each row");
+    if (!line.svgFile.empty()) return Usage("--svg is for one triangle");
+    if (given.jobs) line.jobs = *given.jobs;
+    if (given.positional.size() > 1) return Usage("--batch reads one file at most");
+    if (!given.positional.empty()) line.batchFile = std::string(given.positional.front());
+    line.action = Action::Batch;
+    return line;
+}
+
+CommandLine OneTriangleCommand(CommandLine line, const Given &given) {
+    if (given.jobs) return Usage("--jobs is for --batch");
+    if (given.positional.empty()) return Usage("no mode given");
+    const std::optional<solver::Mode> mode = ParseMode(given.positional.front());
+    if (!mode) return Usage("unknown mode '" + Printable(given.positional.front()) + "' (sss, ssa or saa)");
+    if (given.positional.size() != 4) return Usage("a triangle needs a mode and three values");
+    line.one.mode = *mode;
+    for (std::size_t i = 0; i < 3; ++i) line.one.values[i] = std::string(given.positional[i + 1]);
+    if (given.base) {
+        const std::optional<solver::Base> parsed = ParseBase(*given.base);
+        if (!parsed) return Usage("unknown base '" + Printable(*given.base) + "' (A, B or C)");
+        line.one.base = *parsed;
+    }
+    line.action = Action::OneTriangle;
+    return line;
+}
+
 }  // namespace
 
 std::string CheckDecimalSeparator(std::string_view text) {
@@ -71,17 +149,12 @@ std::string CheckDecimalSeparator(std::string_view text) {
 CommandLine ParseCommandLine(const std::vector<std::string_view> &args, const std::string &defaultSeparator) {
     CommandLine line;
     line.format.decimalSeparator = defaultSeparator;
-
-    bool batch = false;
-    std::optional<std::string_view> base;
-    std::optional<unsigned> jobs;
-    std::vector<std::string_view> positional;
+    Given given;
     bool optionsEnded = false;
-
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-' || (arg[1] != '-' && arg != "-h")) {
-            positional.push_back(arg);
+        if (optionsEnded || !LooksLikeOption(arg)) {
+            given.positional.push_back(arg);
             continue;
         }
         if (arg == "--") {
@@ -92,15 +165,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view> &args, const st
             line.action = Action::Help;
             return line;
         }
-        if (arg == "--batch") {
-            batch = true;
-            continue;
-        }
-        if (arg == "--all-solutions" || arg == "--more" || arg == "--json") {
-            bool &flag = arg == "--json" ? line.output.json : arg == "--more" ? line.output.more : line.output.allSolutions;
-            flag = true;
-            continue;
-        }
+        if (TakeFlag(arg, given, line)) continue;
 
         // Options with a value: "--name VALUE" or "--name=VALUE".
         std::string_view name = arg;
@@ -109,50 +174,14 @@ CommandLine ParseCommandLine(const std::vector<std::string_view> &args, const st
             name = arg.substr(0, equals);
             value = arg.substr(equals + 1);
         }
-        if (name != "--base" && name != "--decimal-separator" && name != "--svg" && name != "--jobs")
-            return Usage("unknown option '" + Printable(name) + "'");
+        if (!TakesValue(name)) return Usage("unknown option '" + Printable(name) + "'");
         if (!value) {
             if (i + 1 == args.size()) return Usage(std::string(name) + " needs a value");
             value = args[++i];
         }
-        if (name == "--base") {
-            base = *value;
-        } else if (name == "--svg") {
-            if (value->empty()) return Usage("--svg needs a file name");
-            line.svgFile = std::string(*value);
-        } else if (name == "--jobs") {
-            jobs = ParseJobs(*value);
-            if (!jobs) return Usage("--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs));
-        } else {
-            if (std::string why = CheckDecimalSeparator(*value); !why.empty()) return Usage(why);
-            line.format.decimalSeparator = std::string(*value);
-        }
+        if (std::string why = TakeValue(name, *value, given, line); !why.empty()) return Usage(why);
     }
-
-    if (batch) {
-        if (base) return Usage("--base is for one triangle; a batch gives the base in each row");
-        if (!line.svgFile.empty()) return Usage("--svg is for one triangle");
-        if (jobs) line.jobs = *jobs;
-        if (positional.size() > 1) return Usage("--batch reads one file at most");
-        if (!positional.empty()) line.batchFile = std::string(positional.front());
-        line.action = Action::Batch;
-        return line;
-    }
-
-    if (jobs) return Usage("--jobs is for --batch");
-    if (positional.empty()) return Usage("no mode given");
-    const std::optional<solver::Mode> mode = ParseMode(positional.front());
-    if (!mode) return Usage("unknown mode '" + Printable(positional.front()) + "' (sss, ssa or saa)");
-    if (positional.size() != 4) return Usage("a triangle needs a mode and three values");
-    line.one.mode = *mode;
-    for (std::size_t i = 0; i < 3; ++i) line.one.values[i] = std::string(positional[i + 1]);
-    if (base) {
-        const std::optional<int> index = ParseBase(*base);
-        if (!index) return Usage("unknown base '" + Printable(*base) + "' (A, B or C)");
-        line.one.base = *index;
-    }
-    line.action = Action::OneTriangle;
-    return line;
+    return given.batch ? BatchCommand(std::move(line), given) : OneTriangleCommand(std::move(line), given);
 }
 
 }  // namespace keskor::solve

@@ -21,7 +21,7 @@ namespace keskor::solve {
 
 struct OneTriangleRequest {
     solver::Mode mode = solver::Mode::SSS;
-    int base = 0;                        // item index of the base choice
+    solver::Base base = solver::Base::A;
     std::array<std::string, 3> values;  // the three inputs, in the order the mode names them
 };
 

@@ -35,148 +35,145 @@ void CsvReader::SkipRestOfLine() {
     }
 }
 
-bool CsvReader::Next(CsvRecord &record, OverLimit overLimit) {
-    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+void CsvReader::BeginField(Pending &pending) {
+    if (!pending.keeping) return;
+    std::vector<std::string> &fields = pending.record.fields;
+    if (pending.count == fields.size()) {
+        fields.emplace_back();
+    } else {
+        fields[pending.count].clear();
+    }
+    ++pending.count;
+}
 
-    std::vector<std::string> &fields = record.fields;
+void CsvReader::Fail(Pending &pending, const char *why) {
+    if (pending.record.error.empty()) pending.record.error = why;
+}
+
+bool CsvReader::Finish(Pending &pending) {
+    if (pending.keeping) pending.record.fields.resize(pending.count);
+    return true;
+}
+
+bool CsvReader::EndOfInput(Pending &pending) {
+    if (pending.state == State::Quoted) {
+        // Says more than any fault found on the way (the lines it took, a
+        // record too long).
+        const std::size_t lines = pending.record.lastLine - pending.quoteLine + 1;
+        pending.record.error = "unterminated quote: the quoted field opened on line " +
+                               std::to_string(pending.quoteLine) + " takes the remaining " + std::to_string(lines) +
+                               (lines == 1 ? " line" : " lines") + " of the input";
+    }
+    return Finish(pending);
+}
+
+bool CsvReader::CountByte(Pending &pending, OverLimit overLimit) {
+    if (++pending.bytes > maxRecordBytes_ && pending.keeping) {
+        pending.keeping = false;
+        Fail(pending, "row too long");
+    }
+    if (pending.bytes > maxRecordBytes_ && overLimit == OverLimit::Stop) {
+        Fail(pending, "row too long");
+        return false;
+    }
+    return true;
+}
+
+void CsvReader::TakeText(Pending &pending, int c) {
+    if (pending.keeping) pending.record.fields[pending.count - 1].push_back(static_cast<char>(c));
+    // The ordinary bytes that follow, in one piece instead of one trip round
+    // the loop each.
+    const std::size_t run = OrdinaryRun();
+    pending.bytes += run;
+    if (pending.bytes > maxRecordBytes_ && pending.keeping) {
+        pending.keeping = false;
+        Fail(pending, "row too long");
+    }
+    if (pending.keeping) pending.record.fields[pending.count - 1].append(buffer_ + position_, run);
+    position_ += run;
+}
+
+bool CsvReader::Malformed(Pending &pending, const char *why) {
+    Fail(pending, why);
+    SkipRestOfLine();
+    return false;
+}
+
+bool CsvReader::Consume(Pending &pending, int c) {
+    switch (pending.state) {
+    case State::FieldStart:
+        if (c == '"') {
+            pending.state = State::Quoted;
+            pending.quoteLine = line_;
+        } else if (c == ',') {
+            BeginField(pending);
+        } else {
+            TakeText(pending, c);
+            pending.state = State::Unquoted;
+        }
+        return true;
+    case State::Unquoted:
+        if (c == '"') return Malformed(pending, "quote inside an unquoted field");
+        if (c == ',') {
+            BeginField(pending);
+            pending.state = State::FieldStart;
+        } else {
+            TakeText(pending, c);
+        }
+        return true;
+    case State::Quoted:
+        if (c == '"') {
+            pending.state = State::QuoteInQuoted;
+        } else {
+            TakeText(pending, c);
+        }
+        return true;
+    case State::QuoteInQuoted:
+        if (c == '"') {
+            if (pending.keeping) pending.record.fields[pending.count - 1].push_back('"');
+            pending.state = State::Quoted;
+        } else if (c == ',') {
+            BeginField(pending);
+            pending.state = State::FieldStart;
+        } else {
+            return Malformed(pending, "text after a closing quote");
+        }
+        return true;
+    }
+    return true;
+}
+
+bool CsvReader::Next(CsvRecord &record, OverLimit overLimit) {
     record.error.clear();
     record.line = line_;
     record.lastLine = line_;
-
-    std::size_t count = 0;     // fields begun in this record
-    std::size_t bytes = 0;     // bytes of this record so far, line ends inside quotes included
-    bool keeping = true;       // false once the record is longer than the limit
-    bool started = false;      // false while only empty lines have been read
-    std::size_t quoteLine = 0; // line of the last opening quote
-    State state = State::FieldStart;
-
-    const auto beginField = [&] {
-        if (!keeping) return;
-        if (count == fields.size()) {
-            fields.emplace_back();
-        } else {
-            fields[count].clear();
-        }
-        ++count;
-    };
-    const auto fail = [&](const char *why) {
-        if (record.error.empty()) record.error = why;
-    };
-    const auto finish = [&] {
-        if (keeping) fields.resize(count);
-        return true;
-    };
-
-    beginField();
+    Pending pending{record};
+    BeginField(pending);
+    bool started = false;  // false while only empty lines have been read
     for (;;) {
         const int c = Get();
-        if (c == kEnd) {
-            if (!started) return false;
-            if (state == State::Quoted) {
-                // Says more than any fault found on the way (the lines it took, a
-                // record too long).
-                const std::size_t lines = record.lastLine - quoteLine + 1;
-                record.error = "unterminated quote: the quoted field opened on line " + std::to_string(quoteLine) +
-                               " takes the remaining " + std::to_string(lines) +
-                               (lines == 1 ? " line" : " lines") + " of the input";
-            }
-            return finish();
-        }
+        if (c == kEnd) return started && EndOfInput(pending);
         const std::size_t byteLine = line_;
         if (c == '\n') ++line_;
 
         const bool lineEnd = c == '\n' || (c == '\r' && Peek() == '\n');
-        if (lineEnd && state != State::Quoted) {
+        if (lineEnd && pending.state != State::Quoted) {
             if (c == '\r') {
                 Get();
                 ++line_;
             }
-            if (!started) {
-                record.line = line_;  // an empty line: not a record
-                continue;
-            }
-            return finish();
+            if (started) return Finish(pending);
+            record.line = line_;  // an empty line: not a record
+            continue;
         }
         started = true;
         record.lastLine = byteLine;
         if (lineEnd) {
             // Inside quotes: the record goes on to the closing quote.
-            fail("a quoted field spans lines");
-            keeping = false;
+            Fail(pending, "a quoted field spans lines");
+            pending.keeping = false;
         }
-
-        if (++bytes > maxRecordBytes_ && keeping) {
-            keeping = false;
-            fail("row too long");
-        }
-        if (bytes > maxRecordBytes_ && overLimit == OverLimit::Stop) {
-            fail("row too long");
-            return finish();
-        }
-        const auto append = [&](char ch) {
-            if (keeping) fields[count - 1].push_back(ch);
-        };
-        // Takes the ordinary bytes that follow in one piece instead of one
-        // trip round the loop each.
-        const auto appendRun = [&] {
-            const std::size_t run = OrdinaryRun();
-            bytes += run;
-            if (bytes > maxRecordBytes_ && keeping) {
-                keeping = false;
-                fail("row too long");
-            }
-            if (keeping) fields[count - 1].append(buffer_ + position_, run);
-            position_ += run;
-        };
-
-        switch (state) {
-        case State::FieldStart:
-            if (c == '"') {
-                state = State::Quoted;
-                quoteLine = line_;
-            } else if (c == ',') {
-                beginField();
-            } else {
-                append(static_cast<char>(c));
-                appendRun();
-                state = State::Unquoted;
-            }
-            break;
-        case State::Unquoted:
-            if (c == ',') {
-                beginField();
-                state = State::FieldStart;
-            } else if (c == '"') {
-                fail("quote inside an unquoted field");
-                SkipRestOfLine();
-                return finish();
-            } else {
-                append(static_cast<char>(c));
-                appendRun();
-            }
-            break;
-        case State::Quoted:
-            if (c == '"') {
-                state = State::QuoteInQuoted;
-            } else {
-                append(static_cast<char>(c));
-                appendRun();
-            }
-            break;
-        case State::QuoteInQuoted:
-            if (c == '"') {
-                append('"');
-                state = State::Quoted;
-            } else if (c == ',') {
-                beginField();
-                state = State::FieldStart;
-            } else {
-                fail("text after a closing quote");
-                SkipRestOfLine();
-                return finish();
-            }
-            break;
-        }
+        if (!CountByte(pending, overLimit) || !Consume(pending, c)) return Finish(pending);
     }
 }
 

@@ -49,6 +49,18 @@ public:
 private:
     static constexpr int kEnd = -1;
 
+    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+
+    // The record that Next is reading.
+    struct Pending {
+        CsvRecord &record;
+        std::size_t count = 0;      // fields begun in this record
+        std::size_t bytes = 0;      // bytes of this record so far, line ends inside quotes included
+        bool keeping = true;        // false once the record is longer than the limit
+        std::size_t quoteLine = 0;  // line of the last opening quote
+        State state = State::FieldStart;
+    };
+
     int Get() {
         if (position_ == filled_ && !Refill()) return kEnd;
         return static_cast<unsigned char>(buffer_[position_++]);
@@ -59,6 +71,19 @@ private:
     }
     bool Refill();
     void SkipRestOfLine();
+
+    // Steps of Next. Those returning bool give false when the record ends
+    // there.
+    static void BeginField(Pending &pending);
+    static void Fail(Pending &pending, const char *why);
+    static bool Finish(Pending &pending);
+    bool EndOfInput(Pending &pending);
+    bool CountByte(Pending &pending, OverLimit overLimit);
+    // A byte of the record other than a line end outside quotes.
+    bool Consume(Pending &pending, int c);
+    // A text byte, and the ordinary bytes that follow it.
+    void TakeText(Pending &pending, int c);
+    bool Malformed(Pending &pending, const char *why);
     // Length of the run of ordinary bytes (no comma, quote or line end)
     // waiting in the buffer.
     std::size_t OrdinaryRun() const;

@@ -21,7 +21,7 @@
 #include "decimal_separator.h"
 #include "fpu_control.h"
 #include "one_triangle.h"
-#include "report_text.h"
+#include "printable_text.h"
 #include "usage.h"
 
 namespace {

@@ -12,9 +12,6 @@
 
 namespace keskor::solve {
 
-// The fields a mode reads, in the order its values are given.
-std::array<solver::Field, 3> InputFields(solver::Mode mode);
-
 // Runs the command. The fields, the base and the right-angle notice go to
 // `out` (when the run finished, or wrote something before it stopped); an
 // error notice or error report goes to `err` with the text the window shows.

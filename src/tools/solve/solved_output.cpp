@@ -5,8 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ErrorReport.h"
+#include "column_names.h"
 #include "csv_writer.h"
-#include "report_text.h"
 
 namespace keskor::solve {
 namespace {
@@ -18,8 +19,6 @@ constexpr std::array<std::string_view, 9> kMoreColumns = {
     "perimeter", "inradius", "circumradius", "median_a", "median_b", "median_c", "height_a", "height_b", "height_c"};
 constexpr std::array<std::string_view, 9> kMoreCaptions = {
     "Perimeter", "Inradius", "Circumradius", "Median A", "Median B", "Median C", "Height A", "Height B", "Height C"};
-constexpr std::string_view kBaseHeader =
-    "outcome,message,side_a,side_b,side_c,angle_a,angle_b,angle_c,area,height,base,right_triangle";
 
 // The further results in the order of kMoreColumns.
 std::array<const std::string *, 9> MoreTexts(const solver::MoreResults &more) {
@@ -30,7 +29,7 @@ std::array<const std::string *, 9> MoreTexts(const solver::MoreResults &more) {
 }  // namespace
 
 std::string BatchOutputHeader(const OutputOptions &options) {
-    std::string header(kBaseHeader);
+    std::string header(kBatchOutputHeader);
     if (options.more) {
         for (const std::string_view column : kMoreColumns) {
             header += ',';
@@ -56,7 +55,7 @@ std::string OutcomeMessage(const Outcome &outcome) {
     case Outcome::Kind::Finished: return {};
     case Outcome::Kind::Focus: return std::string(ColumnName(outcome.focus));
     case Outcome::Kind::Notice: return outcome.message;
-    case Outcome::Kind::Error: return ErrorReportText(outcome.message);
+    case Outcome::Kind::Error: return vcl::ErrorReportText(outcome.message);
     }
     return {};
 }
@@ -108,17 +107,17 @@ void AppendTextReport(std::string &out, const SolvedTriangle &triangle) {
     // Every field caption is at most seven characters, so a tab lines the values up.
     for (std::size_t i = 0; i < solver::kFieldCount; ++i) {
         const auto field = static_cast<Field>(i);
-        out += FieldCaption(field);
+        out += solver::FieldCaption(field);
         out += '\t';
         out += triangle.state[field];
         out += '\n';
     }
-    out += kBaseGroupCaption;
+    out += solver::kBaseChoiceCaption;
     out += '\t';
-    out += BaseCaption(triangle.state.base);
+    if (triangle.state.base) out += solver::BaseCaption(*triangle.state.base);
     out += '\n';
     if (triangle.state.rightTriangle) {
-        out += kRightTriangleNotice;
+        out += solver::kRightTriangleNotice;
         out += '\n';
     }
     if (triangle.more) {
@@ -138,7 +137,7 @@ void SolveWithOptions(solver::Mode mode, const solver::TriangleState &input, con
     first.state = input;
     first.solution = 1;
     first.more.reset();
-    first.outcome = solver::Solve(mode, first.state, format);
+    first.outcome = solver::Calculate(mode, first.state, format);
     if (first.outcome.kind != Outcome::Kind::Finished) return;
 
     const auto addMore = [&](SolvedTriangle &triangle) {

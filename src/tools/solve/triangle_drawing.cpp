@@ -7,8 +7,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "report_text.h"
-
 namespace keskor::solve {
 namespace {
 
@@ -125,7 +123,7 @@ std::string DrawTriangle(const solver::TriangleState &state, const numeric::Numb
     // Vertices in the order A, B, C; side A lies between B and C, and so on.
     const std::array<double, 3> sides = {Read(state, Field::SideA, format), Read(state, Field::SideB, format),
                                          Read(state, Field::SideC, format)};
-    const int base = std::clamp(state.base, 0, 2);
+    const int base = state.base ? static_cast<int>(*state.base) : 0;
     const auto at = [](int i) { return static_cast<std::size_t>(i % 3); };
     // The base's ends, left and right, and the vertex facing it.
     const std::size_t apex = at(base);

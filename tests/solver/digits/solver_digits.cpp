@@ -25,7 +25,7 @@ std::string RandomValue(std::mt19937_64 &random, int limit) {
 void Print(const char *what, const Outcome &outcome, const TriangleState &state) {
     std::printf("%s %d %s|", what, static_cast<int>(outcome.kind), outcome.message.c_str());
     for (const std::string &text : state.text) std::printf("%s|", text.c_str());
-    std::printf("%d %d\n", state.base, state.rightTriangle ? 1 : 0);
+    std::printf("%d %d\n", state.base ? static_cast<int>(*state.base) : -1, state.rightTriangle ? 1 : 0);
 }
 
 }  // namespace
@@ -35,9 +35,10 @@ int main() {
     const keskor::numeric::NumberFormat point{"."};
     std::mt19937_64 random(20261215);
     for (int i = 0; i < 20000; ++i) {
-        const auto mode = static_cast<Mode>(i % 5);
+        constexpr Mode kModes[] = {Mode::SSS, Mode::SSA, Mode::SAA, Mode::SAS, Mode::ASA};
+        const Mode mode = kModes[i % 5];
         TriangleState state;
-        state.base = static_cast<int>(random() % 3);
+        state.base = kBases[random() % 3];
         const bool angleFirst = mode == Mode::ASA;
         state[Field::SideA] = angleFirst ? "" : RandomValue(random, 50);
         state[Field::SideB] = RandomValue(random, 50);
@@ -46,7 +47,7 @@ int main() {
         state[Field::AngleB] = RandomValue(random, 120);
         state[Field::AngleC] = RandomValue(random, 180);
         const TriangleState input = state;
-        const Outcome outcome = Solve(mode, state, point);
+        const Outcome outcome = Calculate(mode, state, point);
         Print("solve", outcome, state);
         if (outcome.kind == Outcome::Kind::Finished) {
             MoreResults more;
