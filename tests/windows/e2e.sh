@@ -3,7 +3,8 @@
 # display with openbox, keys and clicks from xdotool, and the windows' texts
 # read back by keskor-window-texts (WM_GETTEXT from another Windows program).
 #   e2e.sh KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX
-# Works a calculation in each mode, the error notice's place, the About
+# Works a calculation in each mode, Enter, Esc and Alt accelerators, the
+# error notice's place, the About
 # window's version, F1, a shortcut held back under the modal About window,
 # and Ctrl+X ending the program with status 0.
 set -euo pipefail
@@ -111,7 +112,9 @@ expect_text Keskor 64,48 2
 
 echo "-- the error notice at the main window's left + 110 and top + 80"
 click_at Keskor SSS
-keys Escape
+keys alt+l  # Clear by its accelerator
+expect_text Keskor 232,120 ""
+keys alt+a  # Side A's label hands the focus to its field
 typed 1; keys Tab; typed 1; keys Tab; typed 3; keys Return
 wait_shown Error
 read -r _ main_left main_top _ < <(texts Keskor | head -n1)
