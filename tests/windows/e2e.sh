@@ -4,9 +4,8 @@
 # read back by keskor-window-texts (WM_GETTEXT from another Windows program).
 #   e2e.sh KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX
 # Works a calculation in each mode, Enter, Esc and Alt accelerators, the
-# error notice's place, the About
-# window's version, F1, a shortcut held back under the modal About window,
-# and Ctrl+X ending the program with status 0.
+# error notice's place, the About window's version, F1, a shortcut held back
+# under the modal About window, and Ctrl+X ending the program with status 0.
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX" >&2; exit 2; }
 root="$(cd "$(dirname "$0")/../.." && pwd)"
