@@ -43,6 +43,7 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix   # std::thread needs the posix thread model
   googletest                     # GoogleTest's sources, built with the cross compiler
   wine64                         # runs the x86-64 tests
+  xvfb openbox xdotool x11-utils imagemagick   # the windowed program's end-to-end test and picture
 )
 
 [ $# -gt 0 ] || set -- run test fuzz package style windows

@@ -23,7 +23,7 @@ check_imports() {
   while IFS= read -r -d '' exe; do
     while read -r dll; do
       case "${dll,,}" in
-        kernel32.dll|msvcrt.dll|version.dll|shell32.dll|user32.dll|advapi32.dll) ;;
+        kernel32.dll|msvcrt.dll|version.dll|shell32.dll|user32.dll|advapi32.dll|gdi32.dll) ;;
         *) echo "test-windows.sh: $exe needs $dll" >&2; bad=1 ;;
       esac
     done < <("$objdump" -p "$exe" | sed -n 's/^\s*DLL Name: //p')
@@ -40,6 +40,12 @@ check_imports "$root/build-windows" x86_64-w64-mingw32-objdump
 # when CTest starts, each listing within a few seconds.
 "$root/scripts/wine-run.sh" "$root/build-windows/wineprefix" --start
 status=0
-ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs" --timeout 300 || status=$?
+ctest --test-dir "$root/build-windows" --output-on-failure -j "$jobs" --timeout 300 -LE e2e || status=$?
+
+# The windowed program, one test at a time on its own virtual display: the
+# end-to-end test under Wine, and a picture of the main window.
+ctest --test-dir "$root/build-windows" --output-on-failure --timeout 300 -L e2e || status=$?
+"$root/scripts/screenshot-windows.sh" "$root/build-windows/keskor-windows-main-window.png" "$root/build-windows" ||
+  status=$?
 "$root/scripts/wine-run.sh" "$root/build-windows/wineprefix" --stop
 exit "$status"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Starts the Windows build of the calculator under Wine on a virtual X
+# display with a window manager, and saves a PNG of its main window.
+#   scripts/screenshot-windows.sh [output.png] [build-dir]
+# Defaults: keskor-windows-main-window.png in the current directory,
+# build-windows (scripts/test-windows.sh makes it). Needs Xvfb, openbox,
+# xdotool, ImageMagick and Wine (scripts/setup-debian.sh).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$(realpath -m "${1:-keskor-windows-main-window.png}")"
+build="$(realpath -m "${2:-$root/build-windows}")"
+program="$build/src/app/keskor.exe"
+[ -f "$program" ] || { echo "no program at $program: build it first (scripts/test-windows.sh)" >&2; exit 1; }
+
+display=""
+for n in $(seq 120 160); do
+  [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+pids=("$xvfb")
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+trap cleanup EXIT
+export DISPLAY="$display"
+for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids+=("$!")
+
+prefix="$build/wineprefix-screenshot"
+mkdir -p "$prefix"
+"$root/scripts/wine-run.sh" "$prefix" "$program" >/dev/null 2>&1 &
+pids+=("$!")
+
+id=""
+for _ in $(seq 1 600); do  # Wine's first start in a new prefix takes a while
+  id="$(xdotool search --onlyvisible --name '^Keskor$' 2>/dev/null | head -n1 || true)"
+  [ -n "$id" ] && break
+  sleep 0.1
+done
+[ -n "$id" ] || { echo "the main window did not appear" >&2; exit 1; }
+sleep 1  # the first paint
+import -frame -window "$id" "$out"  # with the window manager's title bar
+"$root/scripts/wine-run.sh" "$prefix" --stop
+echo "$out"

@@ -1,0 +1,39 @@
+#pragma once
+// The designer's fonts as GDI fonts.
+
+#include <windows.h>
+
+#include "Graphics.h"
+
+namespace vcl::win32 {
+
+// An owned GDI font.
+class FontHandle {
+public:
+    FontHandle() = default;
+    explicit FontHandle(const TFont &font);
+    ~FontHandle() { Reset(); }
+    FontHandle(const FontHandle &) = delete;
+    FontHandle &operator=(const FontHandle &) = delete;
+    FontHandle(FontHandle &&other) noexcept : font_(other.font_) { other.font_ = nullptr; }
+    FontHandle &operator=(FontHandle &&other) noexcept;
+
+    HFONT Get() const { return font_; }
+
+private:
+    void Reset();
+    HFONT font_ = nullptr;
+};
+
+// The character height in pixels at 96 pixels per inch: the height when
+// set, else the point size converted and rounded (8 points: 11 pixels).
+int CharacterHeight(const TFont &font);
+
+// True when the colour is the designer's own rather than the system's.
+bool HasOwnColour(const TFont &font);
+COLORREF ToColorRef(TColor colour);
+
+// Hands the font to a window and redraws it.
+void ApplyFont(HWND window, HFONT font);
+
+}  // namespace vcl::win32

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# End-to-end test of the Windows program under Wine: a private virtual X
+# display with openbox, keys and clicks from xdotool, and the windows' texts
+# read back by keskor-window-texts (WM_GETTEXT from another Windows program).
+#   e2e.sh KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX
+# Works a calculation in each mode, Enter, Esc and Alt accelerators, the
+# error notice's place, the About window's version, F1, a shortcut held back
+# under the modal About window, and Ctrl+X ending the program with status 0.
+set -euo pipefail
+[ $# -eq 3 ] || { echo "usage: $0 KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX" >&2; exit 2; }
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+program="$1"; peek="$2"; prefix="$3"
+wine_run="$root/scripts/wine-run.sh"
+mkdir -p "$prefix"
+
+display=""
+for n in $(seq 170 230); do
+  [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+[ -n "$display" ] || { echo "FAIL: no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids=("$!")
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  "$wine_run" "$prefix" --stop
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids+=("$!")
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# What a window shows (see WindowTexts.cpp); empty when it is not shown.
+texts() { "$wine_run" "$prefix" "$peek" "$1" 2>/dev/null | tr -d '\r' || true; }
+# The text of the child at a client position ("232,120").
+text_at() { texts "$1" | awk -F'\t' -v at="$2" '$3 == at { print $5; exit }'; }
+# Waits (about 60 s at most: Wine's first start is slow) for a window.
+wait_shown() {
+  for _ in $(seq 1 300); do
+    texts "$1" | grep -q '^window ' && return 0
+    sleep 0.2
+  done
+  fail "no window titled '$1' appeared"
+}
+wait_gone() {
+  for _ in $(seq 1 50); do
+    texts "$1" | grep -q '^window ' || return 0
+    sleep 0.2
+  done
+  fail "the window titled '$1' stayed"
+}
+# Clicks the middle of the child at a client position, or with a text.
+click_at() {
+  local centre
+  centre="$(texts "$1" | awk -F'\t' -v at="$2" '$3 == at || $5 == at { print $4; exit }')"
+  [ -n "$centre" ] || fail "'$1' has no control at '$2'"
+  xdotool mousemove "${centre%,*}" "${centre#*,}" click 1
+  sleep 0.3
+}
+expect_text() {
+  local title="$1" at="$2" want="$3" got=""
+  for _ in $(seq 1 25); do
+    got="$(text_at "$title" "$at")"
+    [ "$got" = "$want" ] && return 0
+    sleep 0.2
+  done
+  fail "'$title' at $at shows '$got', not '$want'"
+}
+keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+typed() { xdotool type --delay 80 "$1"; sleep 0.2; }
+
+# The prefix is made (slowly, once) before the program starts.
+texts Keskor >/dev/null
+"$wine_run" "$prefix" "$program" >/dev/null 2>&1 &
+app=$!
+wait_shown Keskor
+sleep 1
+
+echo "-- SSS: 3, 4, 5 by keys, Enter is Calculate"
+click_at Keskor 64,16
+typed 3; keys Tab; typed 4; keys Tab; typed 5; keys Return
+expect_text Keskor 232,120 6
+expect_text Keskor 232,152 3
+expect_text Keskor 64,112 36.869897645844
+texts Keskor | grep -q $'^Static\t1\t200,184\t.*\tThis is a right triangle\\.$' || fail "the right-angle notice is not shown"
+
+echo "-- SSA: 5, 4 and 90 degrees"
+click_at Keskor SSA
+keys Escape  # Clear, the cancel button
+expect_text Keskor 232,120 ""
+texts Keskor | grep -q $'^Static\t0\t200,184\t' || fail "Clear left the right-angle notice"
+typed 5; keys Tab; typed 4
+click_at Keskor 64,112
+typed 90; keys Return
+expect_text Keskor 64,80 3
+expect_text Keskor 232,152 4
+expect_text Keskor 352,120 'Enter:\r\nSide A\r\nSide B\r\nAngle a'
+
+echo "-- SAA: 2, 60 and 60 degrees"
+click_at Keskor SAA
+keys Escape
+typed 2
+click_at Keskor 64,112
+typed 60; keys Tab; typed 60; keys Return
+expect_text Keskor 232,120 1.73205080756888
+expect_text Keskor 64,48 2
+
+echo "-- the error notice at the main window's left + 110 and top + 80"
+click_at Keskor SSS
+keys alt+l  # Clear by its accelerator
+expect_text Keskor 232,120 ""
+keys alt+a  # Side A's label hands the focus to its field
+typed 1; keys Tab; typed 1; keys Tab; typed 3; keys Return
+wait_shown Error
+read -r _ main_left main_top _ < <(texts Keskor | head -n1)
+read -r _ box_left box_top _ < <(texts Error | head -n1)
+[ "$box_left" = $((main_left + 110)) ] && [ "$box_top" = $((main_top + 80)) ] ||
+  fail "the notice is at $box_left,$box_top; the main window at $main_left,$main_top"
+texts Error | grep -q $'\tThat is not a real triangle!$' || fail "the notice's text is wrong"
+keys Return
+wait_gone Error
+
+echo "-- About: the version from the program's own version resource"
+keys alt+h; keys a
+wait_shown About...
+texts About... | grep -q $'\tVersion 1\\.0\\.0\\.1$' || fail "the About window shows no 'Version 1.0.0.1'"
+keys ctrl+x  # the main window's shortcut is idle under the modal window
+sleep 1
+kill -0 "$app" 2>/dev/null || fail "Ctrl+X acted under the modal About window"
+keys Return  # Ok, its default button
+wait_gone About...
+
+echo "-- F1: the help window at topic 1"
+click_at Keskor 64,16
+keys F1
+wait_shown "Keskor Help"
+texts "Keskor Help" | grep -q $'^Edit\t1\t.*Keskor: solving a triangle' || fail "the help window shows another topic"
+# Closed from its own title bar's keys: it may lie over the main window.
+xdotool search --onlyvisible --name '^Keskor Help$' windowactivate --sync 2>/dev/null || true
+keys alt+F4
+wait_gone "Keskor Help"
+
+echo "-- Ctrl+X in an edit field ends the program with status 0"
+click_at Keskor 64,48
+typed 7; keys ctrl+x
+status=0
+for _ in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$app" 2>/dev/null && fail "Ctrl+X did not end the program"
+wait "$app" || status=$?
+app=""
+[ "$status" = 0 ] || fail "the program ended with status $status"
+echo "PASS"
