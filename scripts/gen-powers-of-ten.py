@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/numeric/powers_of_ten_table.h: the powers of ten that the number
+"""Writes src/numeric/PowersOfTenTable.h: the powers of ten that the number
 conversions scale by, and the doubles nearest to the powers of ten that the
 display conversion uses to find a number's decimal exponent.
 

@@ -40,8 +40,7 @@ int main(int argc, char **argv)
         }
     }
     out << "\n};\n\n}  // namespace\n\n"
-        << "const vcl::TPixelImage " << argv[3] << "{" << icon.width() << ", " << icon.height()
-        << ", kPixels};\n";
+        << "const vcl::TPixelImage " << argv[3] << "{" << icon.width() << ", " << icon.height() << ", kPixels};\n";
     out.close();
     if (!out) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);

@@ -45,10 +45,9 @@ keskor::platform::HINSTANCE OpenWithDesktop(keskor::platform::HWND window, const
                                             const char *parameters, const char *directory, int showCommand)
 {
     const vcl::TBusyCursor busy;
-    return keskor::platform::ShellExecuteA(window, verb, file, parameters, directory, showCommand,
-                                           std::chrono::seconds(5), [](std::chrono::milliseconds wait) {
-                                               vcl::Application->ProcessMessages(wait);
-                                           });
+    return keskor::platform::ShellExecuteA(
+        window, verb, file, parameters, directory, showCommand, std::chrono::seconds(5),
+        [](std::chrono::milliseconds wait) { vcl::Application->ProcessMessages(wait); });
 }
 
 }  // namespace

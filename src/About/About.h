@@ -37,8 +37,7 @@ public:
     // The shell call that opens a link; a test may put its own in its place.
     using ShellExecuteFunction =
         std::function<keskor::platform::HINSTANCE(keskor::platform::HWND, const char *verb, const char *file,
-                                                  const char *parameters, const char *directory,
-                                                  int showCommand)>;
+                                                  const char *parameters, const char *directory, int showCommand)>;
     ShellExecuteFunction ShellExecute;
 
 private:

@@ -19,10 +19,8 @@ constexpr std::uint32_t kLanguageNameCapacity = 256;
 
 }  // namespace
 
-TProjInfo::TProjInfo(vcl::TComponent *owner)
-    : vcl::TComponent(owner), allItems_(std::make_unique<vcl::TStringList>())
-{
-}
+TProjInfo::TProjInfo(vcl::TComponent *owner) : vcl::TComponent(owner), allItems_(std::make_unique<vcl::TStringList>())
+{}
 
 TProjInfo::~TProjInfo() = default;
 

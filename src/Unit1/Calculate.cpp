@@ -40,12 +40,14 @@ int NoticeDx(Rejection rejection)
 {
     switch (rejection) {
     case Rejection::SidesNotATriangle:
-    case Rejection::AnglesTooBig: return 110;
+    case Rejection::AnglesTooBig:
+        return 110;
     case Rejection::SineAboveOne:
     case Rejection::ObtuseAngleFacingShorterSide:
     case Rejection::ValueNotPositive:
     case Rejection::FoundSideNotATriangle:
-    case Rejection::ReadBackNotATriangle: return 80;
+    case Rejection::ReadBackNotATriangle:
+        return 80;
     }
     return 80;
 }
@@ -55,14 +57,22 @@ int NoticeDx(Rejection rejection)
 vcl::TEdit *TForm1::FieldEdit(Field field) const
 {
     switch (field) {
-    case Field::SideA: return txtSideA;
-    case Field::SideB: return txtSideB;
-    case Field::SideC: return txtSideC;
-    case Field::AngleA: return txtAngleA;
-    case Field::AngleB: return txtAngleB;
-    case Field::AngleC: return txtAngleC;
-    case Field::Area: return txtAnswer;
-    case Field::Height: return txtHeight;
+    case Field::SideA:
+        return txtSideA;
+    case Field::SideB:
+        return txtSideB;
+    case Field::SideC:
+        return txtSideC;
+    case Field::AngleA:
+        return txtAngleA;
+    case Field::AngleB:
+        return txtAngleB;
+    case Field::AngleC:
+        return txtAngleC;
+    case Field::Area:
+        return txtAnswer;
+    case Field::Height:
+        return txtHeight;
     }
     return txtSideA;
 }
@@ -92,10 +102,16 @@ void TForm1::Solve(const std::function<Outcome(TriangleState &, const keskor::nu
     lblRightTriangle->SetVisible(state.rightTriangle);
 
     switch (outcome.kind) {
-    case Outcome::Kind::Finished: break;
-    case Outcome::Kind::Focus: FieldEdit(outcome.focus)->SetFocus(); break;
-    case Outcome::Kind::Notice: ShowErrorNotice(outcome.message, NoticeDx(outcome.rejection)); break;
-    case Outcome::Kind::Error: throw std::runtime_error(outcome.message);
+    case Outcome::Kind::Finished:
+        break;
+    case Outcome::Kind::Focus:
+        FieldEdit(outcome.focus)->SetFocus();
+        break;
+    case Outcome::Kind::Notice:
+        ShowErrorNotice(outcome.message, NoticeDx(outcome.rejection));
+        break;
+    case Outcome::Kind::Error:
+        throw std::runtime_error(outcome.message);
     }
 }
 
@@ -107,7 +123,19 @@ void TForm1::cmdCalculateClick(vcl::TComponent * /*sender*/)
         });
 }
 
-void TForm1::CalculateSSS() { Solve(keskor::solver::CalculateSSS); }
-void TForm1::CalculateSSA() { Solve(keskor::solver::CalculateSSA); }
-void TForm1::CalculateAAS() { Solve(keskor::solver::CalculateAAS); }
-void TForm1::CalculateArea() { Solve(keskor::solver::CalculateArea); }
+void TForm1::CalculateSSS()
+{
+    Solve(keskor::solver::CalculateSSS);
+}
+void TForm1::CalculateSSA()
+{
+    Solve(keskor::solver::CalculateSSA);
+}
+void TForm1::CalculateAAS()
+{
+    Solve(keskor::solver::CalculateAAS);
+}
+void TForm1::CalculateArea()
+{
+    Solve(keskor::solver::CalculateArea);
+}

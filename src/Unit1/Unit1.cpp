@@ -27,7 +27,10 @@ std::string WithAccelerator(std::string_view caption, char letter)
     return text;
 }
 
-std::string CaptionOf(Field field) { return std::string(keskor::solver::FieldCaption(field)); }
+std::string CaptionOf(Field field)
+{
+    return std::string(keskor::solver::FieldCaption(field));
+}
 
 std::vector<std::string> ModeItems()
 {
@@ -145,7 +148,8 @@ void TForm1::BuildControls()
     txtAngleB = EditField(this, "txtAngleB", 64, 144);
     lblAngleC = FieldLabel(this, "lblAngleC", CaptionOf(Field::AngleC), 8, 176, 49);
     txtAngleC = EditField(this, "txtAngleC", 64, 176);
-    RadioGroup1 = Choice(this, "RadioGroup1", WithAccelerator(keskor::solver::kBaseChoiceCaption, 's'), 184, BaseItems());
+    RadioGroup1 =
+        Choice(this, "RadioGroup1", WithAccelerator(keskor::solver::kBaseChoiceCaption, 's'), 184, BaseItems());
     RadioGroup2 = Choice(this, "RadioGroup2", "&Triangle", 272, ModeItems());
     cmdCalculate = Command(this, "cmdCalculate", "Calc&ulate", 16);
     cmdClear = Command(this, "cmdClear", "C&lear", 48);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Forms.h"
-#include "triangle.h"
+#include "Triangle.h"
 
 namespace vcl {
 class TBitBtn;

@@ -4,10 +4,10 @@
 
 #include "About.h"
 #include "Forms.h"
+#include "FpuControl.h"
 #include "HelpFolders.h"
 #include "Unit1.h"
 #include "WindowIcon.h"
-#include "fpu_control.h"
 
 int main(int argc, char **argv)
 {

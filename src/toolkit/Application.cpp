@@ -1,7 +1,7 @@
 #include "Forms.h"
 
+#include "DecimalSeparator.h"
 #include "Process.h"
-#include "decimal_separator.h"
 
 namespace vcl {
 

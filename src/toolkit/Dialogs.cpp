@@ -10,8 +10,7 @@ int MessageDlg(const std::string &message, TMsgDlgType type, TMsgDlgButtons butt
 ScreenPoint DialogPlace(int x, int y, int width, int height, int screenLeft, int screenTop, int screenWidth,
                         int screenHeight)
 {
-    return {x >= 0 ? x : screenLeft + (screenWidth - width) / 2,
-            y >= 0 ? y : screenTop + (screenHeight - height) / 2};
+    return {x >= 0 ? x : screenLeft + (screenWidth - width) / 2, y >= 0 ? y : screenTop + (screenHeight - height) / 2};
 }
 
 }  // namespace vcl

@@ -24,11 +24,17 @@ class ApplicationPeer;
 // QWidget), untyped.
 using TWindowHandle = void *;
 
-enum class TFormBorderStyle { bsSizeable, bsSingle };
+enum class TFormBorderStyle {
+    bsSizeable,
+    bsSingle
+};
 
 // Where a form first appears: where it was put, or centred over the main
 // form (the application owns the forms, so no other owner form exists).
-enum class TPosition { poDesigned, poOwnerFormCenter };
+enum class TPosition {
+    poDesigned,
+    poOwnerFormCenter
+};
 
 // The outer top-left corner of a window of the given outer size centred over
 // another: half the difference of the sizes, truncated toward zero, added to

@@ -43,9 +43,16 @@ struct TPixelImage {
     const std::uint32_t *pixels;
 };
 
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TAlignment {
+    taLeftJustify,
+    taRightJustify,
+    taCenter
+};
 
 // The mouse pointer over a control.
-enum class TCursor { crDefault, crHandPoint };
+enum class TCursor {
+    crDefault,
+    crHandPoint
+};
 
 }  // namespace vcl

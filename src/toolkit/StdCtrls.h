@@ -49,7 +49,11 @@ private:
     TControl *focusControl_ = nullptr;
 };
 
-enum class TStaticBorderStyle { sbsNone, sbsSingle, sbsSunken };
+enum class TStaticBorderStyle {
+    sbsNone,
+    sbsSingle,
+    sbsSunken
+};
 
 class TStaticText final : public TCustomLabel {
 public:
@@ -82,7 +86,11 @@ public:
 };
 
 // Modal results: a button with one ends its form's modal showing with it.
-enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
+enum TModalResult : int {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2
+};
 
 class TButton : public TControl {
 public:
@@ -117,7 +125,10 @@ private:
     int modalResult_ = mrNone;
 };
 
-enum class TBitBtnKind { bkCustom, bkOK };
+enum class TBitBtnKind {
+    bkCustom,
+    bkOK
+};
 
 // A push button with a small picture beside its caption.
 class TBitBtn final : public TButton {

@@ -34,9 +34,9 @@ QString ExpectedLink(const QString &which)
 // What one click on a link led to.
 struct ClickOutcome {
     std::vector<SeenDialog> dialogs;
-    QRect dialogFrame;          // the error dialog's outer frame
-    QRect screenArea;           // the screen it stood on
-    bool stayedOpen = false;    // the About window after the dialog, if any, closed
+    QRect dialogFrame;        // the error dialog's outer frame
+    QRect screenArea;         // the screen it stood on
+    bool stayedOpen = false;  // the About window after the dialog, if any, closed
 };
 
 // Shows the About window modally, clicks the link with the mouse and
@@ -134,11 +134,16 @@ private slots:
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("opener");  // the stand-in's last line; "" for none on PATH
         QTest::addColumn<bool>("fails");
-        QTest::newRow("mail link, opener takes it") << "mail" << "exit 0" << false;
-        QTest::newRow("web link, opener takes it") << "web" << "exit 0" << false;
-        QTest::newRow("mail link, no mail program") << "mail" << "exit 3" << true;
-        QTest::newRow("web link, opener fails") << "web" << "exit 4" << true;
-        QTest::newRow("web link, no opener installed") << "web" << "" << true;
+        QTest::newRow("mail link, opener takes it") << "mail"
+                                                    << "exit 0" << false;
+        QTest::newRow("web link, opener takes it") << "web"
+                                                   << "exit 0" << false;
+        QTest::newRow("mail link, no mail program") << "mail"
+                                                    << "exit 3" << true;
+        QTest::newRow("web link, opener fails") << "web"
+                                                << "exit 4" << true;
+        QTest::newRow("web link, no opener installed") << "web"
+                                                       << "" << true;
     }
 
     void linksReachTheDesktopOpener()

@@ -94,12 +94,11 @@ private slots:
         QTest::newRow("heading") << "" << QRect(0, 0, 201, 20) << "Keskor" << 15 << true << false << false;
         QTest::newRow("Label1") << "Label1" << QRect(0, 20, 201, 17) << "Calculates triangle information." << 10
                                 << false << false << true;
-        QTest::newRow("lblVersion") << "lblVersion" << QRect(0, 40, 201, 17) << kVersionCaption << 10 << false
-                                    << false << false;
-        QTest::newRow("Label3") << "Label3" << QRect(0, 60, 201, 21) << "Written by the Keskor team." << 10
-                                << false << false << true;
-        QTest::newRow("lblWebSite") << "lblWebSite" << QRect(0, 80, 201, 17) << webLink << 11 << false << true
+        QTest::newRow("lblVersion") << "lblVersion" << QRect(0, 40, 201, 17) << kVersionCaption << 10 << false << false
                                     << false;
+        QTest::newRow("Label3") << "Label3" << QRect(0, 60, 201, 21) << "Written by the Keskor team." << 10 << false
+                                << false << true;
+        QTest::newRow("lblWebSite") << "lblWebSite" << QRect(0, 80, 201, 17) << webLink << 11 << false << true << false;
         QTest::newRow("Label2") << "Label2" << QRect(0, 101, 201, 13) << address << 12 << false << true << false;
     }
 
@@ -243,12 +242,9 @@ private slots:
         QTest::newRow("larger window truncates toward zero")
             << QRect(100, 100, 207, 183) << QSize(208, 184) << QPoint(100, 100);
         QTest::newRow("larger by three") << QRect(100, 100, 205, 181) << QSize(208, 184) << QPoint(99, 99);
-        QTest::newRow("left of the screen becomes 0") << QRect(-400, 50, 450, 260) << QSize(208, 184)
-                                                      << QPoint(0, 88);
-        QTest::newRow("above the screen becomes 0") << QRect(50, -300, 450, 260) << QSize(208, 184)
-                                                    << QPoint(171, 0);
-        QTest::newRow("exactly at the edge stays 0") << QRect(-121, -38, 450, 260) << QSize(208, 184)
-                                                     << QPoint(0, 0);
+        QTest::newRow("left of the screen becomes 0") << QRect(-400, 50, 450, 260) << QSize(208, 184) << QPoint(0, 88);
+        QTest::newRow("above the screen becomes 0") << QRect(50, -300, 450, 260) << QSize(208, 184) << QPoint(171, 0);
+        QTest::newRow("exactly at the edge stays 0") << QRect(-121, -38, 450, 260) << QSize(208, 184) << QPoint(0, 0);
     }
 
     void centredOverRule()

@@ -25,7 +25,8 @@ private slots:
         Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(vcl::qt::Window(Form1)));
         bool opened = false;
-        ModalCatcher catcher([&](QWidget *modal) { opened = modal == vcl::qt::Window(frmAbout) && modal->isVisible(); });
+        ModalCatcher catcher(
+            [&](QWidget *modal) { opened = modal == vcl::qt::Window(frmAbout) && modal->isVisible(); });
         Form1->mnuHelpAbout->Click();
         QVERIFY(opened);
         QVERIFY(catcher.Seen().empty());  // no error report

@@ -59,10 +59,12 @@ private slots:
         const QRect area = vcl::qt::Window(Form1)->screen()->availableGeometry();
         QVERIFY2(area.contains(vcl::qt::Window(Form1)->frameGeometry()),
                  qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
-                                .arg(Form1->Left()).arg(Form1->Top())
+                                .arg(Form1->Left())
+                                .arg(Form1->Top())
                                 .arg(vcl::qt::Window(Form1)->frameGeometry().width())
                                 .arg(vcl::qt::Window(Form1)->frameGeometry().height())
-                                .arg(area.width()).arg(area.height())));
+                                .arg(area.width())
+                                .arg(area.height())));
     }
 
     // An 11-pixel caption is drawn as tall as 11 pixels at the screen's
@@ -85,7 +87,8 @@ private slots:
         QVERIFY(control);
         const qreal ratio = vcl::qt::Widget(control)->devicePixelRatioF();
         QVERIFY(ratio > 1.0);
-        QVERIFY2(InkHeight(vcl::qt::Widget(control)) >= 6 * ratio, qPrintable(QString::number(InkHeight(vcl::qt::Widget(control)))));
+        QVERIFY2(InkHeight(vcl::qt::Widget(control)) >= 6 * ratio,
+                 qPrintable(QString::number(InkHeight(vcl::qt::Widget(control)))));
     }
 
     void captionsFitTheirBoxes()
@@ -98,8 +101,8 @@ private slots:
                     if (label == Form1->lblHelp)
                         continue;
                     // Word-wrapped or not, the caption's lines fit the box.
-                    const QRect needed = metrics.boundingRect(QRect(0, 0, widget->width(), 10000),
-                                                              Qt::TextWordWrap, Shown(label->Caption()));
+                    const QRect needed = metrics.boundingRect(QRect(0, 0, widget->width(), 10000), Qt::TextWordWrap,
+                                                              Shown(label->Caption()));
                     QVERIFY2(needed.width() <= widget->width() && needed.height() <= widget->height(),
                              qPrintable(Shown(label->Caption())));
                 } else if (auto *button = dynamic_cast<vcl::TButton *>(control)) {

@@ -25,11 +25,11 @@ std::map<std::string, std::string> Loaded(const std::string &path)
     info->SetEXEName(path);
     info->LoadVersionInfo();
     const std::pair<const char *, std::string> values[] = {
-        {"FileVersion", info->FileVersion()},   {"FileDescription", info->FileDescription()},
-        {"LegalCopyright", info->LegalCopyright()}, {"Comments", info->Comments()},
-        {"CompanyName", info->CompanyName()},   {"InternalName", info->InternalName()},
+        {"FileVersion", info->FileVersion()},         {"FileDescription", info->FileDescription()},
+        {"LegalCopyright", info->LegalCopyright()},   {"Comments", info->Comments()},
+        {"CompanyName", info->CompanyName()},         {"InternalName", info->InternalName()},
         {"LegalTrademarks", info->LegalTrademarks()}, {"OriginalFilename", info->OriginalFilename()},
-        {"ProductName", info->ProductName()},   {"ProductVersion", info->ProductVersion()},
+        {"ProductName", info->ProductName()},         {"ProductVersion", info->ProductVersion()},
     };
     std::map<std::string, std::string> found;
     for (const auto &[key, value] : values) {
@@ -159,10 +159,10 @@ INSTANTIATE_TEST_SUITE_P(Zlib, RealPeFile, ::testing::ValuesIn(kZlibFiles),
                          [](const auto &info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Zlib, AgreesWithWindres, ::testing::ValuesIn(kZlibFiles),
                          [](const auto &info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(
-    Fixtures, AgreesWithWindres,
-    ::testing::Values(RealFile{"fixture_all_keys", KESKOR_FIXTURE_DIR "/all_keys.64.dll"},
-                      RealFile{"fixture_missing_copyright", KESKOR_FIXTURE_DIR "/missing_copyright.32.dll"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fixtures, AgreesWithWindres,
+                         ::testing::Values(RealFile{"fixture_all_keys", KESKOR_FIXTURE_DIR "/all_keys.64.dll"},
+                                           RealFile{"fixture_missing_copyright",
+                                                    KESKOR_FIXTURE_DIR "/missing_copyright.32.dll"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

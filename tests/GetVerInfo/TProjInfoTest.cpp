@@ -19,9 +19,9 @@ using namespace keskor::testing;
 // The ten key properties in key-table order, then Language.
 std::vector<std::string> Values(const TProjInfo &info)
 {
-    return {info.FileVersion(),     info.FileDescription(), info.LegalCopyright(), info.Comments(),
-            info.CompanyName(),     info.InternalName(),    info.LegalTrademarks(), info.OriginalFilename(),
-            info.ProductName(),     info.ProductVersion(),  info.Language()};
+    return {info.FileVersion(), info.FileDescription(), info.LegalCopyright(),  info.Comments(),
+            info.CompanyName(), info.InternalName(),    info.LegalTrademarks(), info.OriginalFilename(),
+            info.ProductName(), info.ProductVersion(),  info.Language()};
 }
 
 class ProjInfoTest : public ::testing::Test {
@@ -37,10 +37,17 @@ protected:
     TProjInfo *info_ = vcl::Create<TProjInfo>(&owner_);
 };
 
-const std::vector<std::string> kAllKeys{
-    "2.3.4.5",       "All ten keys",  "Copyright (C) Fixture Works", "Cut hereXafter the cut", "Fixture Works",
-    "allkeys",       "Fixture(TM)",   "all_keys.dll",                "Fixture Suite",          "2.3",
-    PlatformLanguageName(0x0409, "English (United States)")};
+const std::vector<std::string> kAllKeys{"2.3.4.5",
+                                        "All ten keys",
+                                        "Copyright (C) Fixture Works",
+                                        "Cut hereXafter the cut",
+                                        "Fixture Works",
+                                        "allkeys",
+                                        "Fixture(TM)",
+                                        "all_keys.dll",
+                                        "Fixture Suite",
+                                        "2.3",
+                                        PlatformLanguageName(0x0409, "English (United States)")};
 
 TEST_F(ProjInfoTest, StartsEmptyAndBelongsToItsOwner)
 {
@@ -85,13 +92,13 @@ TEST_F(ProjInfoTest, AMissingKeyIsEmptyAndAbsentFromAllItems)
 {
     Load(PeFixture("missing_copyright", 64));
     EXPECT_EQ(Values(*info_), (std::vector<std::string>{"9.8.7.6", "Second file", "", "", "Second Company", "second",
-                                                         "Second(TM)", "second.dll", "Second Product", "9.8",
-                                                         PlatformLanguageName(0x0409, "English (United States)")}));
+                                                        "Second(TM)", "second.dll", "Second Product", "9.8",
+                                                        PlatformLanguageName(0x0409, "English (United States)")}));
     // Comments is present but empty: it keeps its place in AllItems.
-    EXPECT_EQ(info_->AllItems().ToVector(),
-              (std::vector<std::string>{"9.8.7.6", "Second file", "", "Second Company", "second", "Second(TM)",
-                                        "second.dll", "Second Product", "9.8",
-                                        PlatformLanguageName(0x0409, "English (United States)")}));
+    EXPECT_EQ(
+        info_->AllItems().ToVector(),
+        (std::vector<std::string>{"9.8.7.6", "Second file", "", "Second Company", "second", "Second(TM)", "second.dll",
+                                  "Second Product", "9.8", PlatformLanguageName(0x0409, "English (United States)")}));
 }
 
 TEST_F(ProjInfoTest, UsesTheUtf8CodePageTableAndItsLanguage)
@@ -129,9 +136,14 @@ TEST_F(ProjInfoTest, AReadThatFindsNothingChangesNothing)
     ASSERT_TRUE(Patch(shortTranslation, from, to));
     WriteBytes(dir / "short_translation.dll", shortTranslation);
     const std::vector<std::string> paths{
-        PeFixture("no_translation", 64),   (dir / "short_translation.dll").string(), PeFixture("other_table", 64),
-        PeFixture("wrong_id", 64),         (dir / "plain.txt").string(),       (dir / "missing.dll").string(),
-        dir.Path().string(),               "/bin/sh",
+        PeFixture("no_translation", 64),
+        (dir / "short_translation.dll").string(),
+        PeFixture("other_table", 64),
+        PeFixture("wrong_id", 64),
+        (dir / "plain.txt").string(),
+        (dir / "missing.dll").string(),
+        dir.Path().string(),
+        "/bin/sh",
     };
     for (const std::string &path : paths) {
         Load(PeFixture("all_keys", 64));
@@ -145,10 +157,12 @@ TEST_F(ProjInfoTest, ASecondLoadReplacesEverything)
 {
     Load(PeFixture("all_keys", 64));
     Load(PeFixture("utf8_german", 64));
-    EXPECT_EQ(Values(*info_),
-              (std::vector<std::string>{"3.0", PlatformText("Gr\xC3\xB6\xC3\x9F" "enrechner \xE2\x80\x94 \xE4\xB8\x89\xE8\xA7\x92 \xF0\x9D\x84\x9E"),
-                                        "", "", PlatformText("M\xC3\xBCller & S\xC3\xB6hne GmbH"), "", "", "", "Dreieck", "",
-                                        PlatformLanguageName(0x0407, "German (Germany)")}));
+    EXPECT_EQ(Values(*info_), (std::vector<std::string>{
+                                  "3.0",
+                                  PlatformText("Gr\xC3\xB6\xC3\x9F"
+                                               "enrechner \xE2\x80\x94 \xE4\xB8\x89\xE8\xA7\x92 \xF0\x9D\x84\x9E"),
+                                  "", "", PlatformText("M\xC3\xBCller & S\xC3\xB6hne GmbH"), "", "", "", "Dreieck", "",
+                                  PlatformLanguageName(0x0407, "German (Germany)")}));
     EXPECT_EQ(info_->AllItems().Count(), 5);
     EXPECT_EQ(info_->AllItems().Strings(4), PlatformLanguageName(0x0407, "German (Germany)"));
 }
@@ -208,17 +222,18 @@ TEST_F(ProjInfoTest, WritesBeforeTheLanguageIsFirstReadStillWin)
     EXPECT_EQ(info_->Language(), PlatformLanguageName(0x0409, "English (United States)"));
 
     Load(PeFixture("utf8_german", 64));  // a second load names its own language
-    EXPECT_EQ(info_->AllItems().Strings(info_->AllItems().Count() - 1), PlatformLanguageName(0x0407, "German (Germany)"));
+    EXPECT_EQ(info_->AllItems().Strings(info_->AllItems().Count() - 1),
+              PlatformLanguageName(0x0407, "German (Germany)"));
     EXPECT_EQ(info_->Language(), PlatformLanguageName(0x0407, "German (Germany)"));
 }
 
 TEST_F(ProjInfoTest, ReadsTheProgramsOwnVersionBlock)
 {
     Load(keskor::platform::ProgramPath());
-    EXPECT_EQ(Values(*info_),
-              (std::vector<std::string>{keskor::version::kFileVersion, "Keskor Calculator", "", "Solves Triangles",
-                                        keskor::version::kCompanyName, "Keskor", "", "Keskor", "Keskor",
-                                        keskor::version::kProductVersion, PlatformLanguageName(0x0409, "English (United States)")}));
+    EXPECT_EQ(Values(*info_), (std::vector<std::string>{keskor::version::kFileVersion, "Keskor Calculator", "",
+                                                        "Solves Triangles", keskor::version::kCompanyName, "Keskor", "",
+                                                        "Keskor", "Keskor", keskor::version::kProductVersion,
+                                                        PlatformLanguageName(0x0409, "English (United States)")}));
     ASSERT_EQ(info_->AllItems().Count(), 11);
     EXPECT_EQ(info_->AllItems().Strings(10), PlatformLanguageName(0x0409, "English (United States)"));
 }

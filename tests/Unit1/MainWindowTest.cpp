@@ -17,13 +17,13 @@
 #include <functional>
 #include <map>
 
-#include "environment_override.h"
+#include "EnvironmentOverride.h"
 #include "ExtCtrls.h"
-#include "fpu_control.h"
+#include "FpuControl.h"
 #include "HelpWindow.h"
 #include "Menus.h"
 #include "ModalCatcher.h"
-#include "private_locales.h"
+#include "PrivateLocales.h"
 #include "QtAccess.h"
 #include "StdCtrls.h"
 #include "Unit1.h"
@@ -72,7 +72,7 @@ keskor::platform::HelpWindow *HelpWindowOf()
     return vcl::qt::Window(Form1)->findChild<keskor::platform::HelpWindow *>();
 }
 
-const char *const kAllFields[] = {"txtSideA", "txtSideB", "txtSideC", "txtAngleA",
+const char *const kAllFields[] = {"txtSideA",  "txtSideB",  "txtSideC",  "txtAngleA",
                                   "txtAngleB", "txtAngleC", "txtAnswer", "txtHeight"};
 
 // Dark pixels drawn in the column of the field's caret.
@@ -146,11 +146,12 @@ private slots:
         QTest::newRow("cmdExit") << "cmdExit" << 16 << QRect(360, 80, 73, 25) << "E&xit";
         QTest::newRow("StaticText4") << "StaticText4" << 17 << QRect(184, 120, 41, 17) << "Area";
         QTest::newRow("txtAnswer") << "txtAnswer" << 18 << QRect(232, 120, 105, 21) << "";
-        QTest::newRow("lblRightTriangle") << "lblRightTriangle" << 19 << QRect(200, 184, 145, 17)
-                                          << "This is a right triangle.";
+        QTest::newRow("lblRightTriangle")
+            << "lblRightTriangle" << 19 << QRect(200, 184, 145, 17) << "This is a right triangle.";
         QTest::newRow("txtHeight") << "txtHeight" << 20 << QRect(232, 152, 105, 21) << "";
         QTest::newRow("StaticText8") << "StaticText8" << 21 << QRect(184, 152, 41, 17) << "Height:";
-        QTest::newRow("lblHelp") << "lblHelp" << 22 << QRect(352, 120, 81, 81) << "Enter:\r\nSide A\r\nSide B\r\nSide C";
+        QTest::newRow("lblHelp") << "lblHelp" << 22 << QRect(352, 120, 81, 81)
+                                 << "Enter:\r\nSide A\r\nSide B\r\nSide C";
     }
 
     void layout()
@@ -174,12 +175,11 @@ private slots:
 
     void controlDetails()
     {
-        const vcl::TStaticText *rightAligned[] = {Form1->lblSideA, Form1->lblSideB, Form1->lblSideC,
-                                                   Form1->lblAngleA, Form1->lblAngleB, Form1->lblAngleC,
-                                                   Form1->StaticText4, Form1->StaticText8};
-        const vcl::TControl *focusControls[] = {Form1->txtSideA, Form1->txtSideB, Form1->txtSideC,
-                                                 Form1->txtAngleA, Form1->txtAngleB, Form1->txtAngleC,
-                                                 Form1->txtAnswer, Form1->txtHeight};
+        const vcl::TStaticText *rightAligned[] = {Form1->lblSideA,    Form1->lblSideB,   Form1->lblSideC,
+                                                  Form1->lblAngleA,   Form1->lblAngleB,  Form1->lblAngleC,
+                                                  Form1->StaticText4, Form1->StaticText8};
+        const vcl::TControl *focusControls[] = {Form1->txtSideA,  Form1->txtSideB,  Form1->txtSideC,  Form1->txtAngleA,
+                                                Form1->txtAngleB, Form1->txtAngleC, Form1->txtAnswer, Form1->txtHeight};
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(rightAligned[i]->Alignment(), vcl::TAlignment::taRightJustify);
             QCOMPARE(rightAligned[i]->FocusControl(), focusControls[i]);
@@ -213,9 +213,9 @@ private slots:
 
     void tabCycle()
     {
-        const QStringList expected = {"txtSideB", "txtSideC", "txtAngleA", "txtAngleB", "txtAngleC",
-                                      "RadioGroup1", "RadioGroup2", "cmdCalculate", "cmdClear", "cmdExit",
-                                      "txtAnswer", "txtHeight", "txtSideA"};
+        const QStringList expected = {"txtSideB",    "txtSideC",    "txtAngleA",    "txtAngleB", "txtAngleC",
+                                      "RadioGroup1", "RadioGroup2", "cmdCalculate", "cmdClear",  "cmdExit",
+                                      "txtAnswer",   "txtHeight",   "txtSideA"};
         Form1->RadioGroup1->SetItemIndex(1);
         QStringList seen;
         for (int i = 0; i < expected.size(); ++i) {
@@ -232,9 +232,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
-        QTest::newRow("File > Exit") << 0 << 0 << "mnuFileExit" << "E&xit" << "Ctrl+X";
-        QTest::newRow("Help > Contents") << 1 << 0 << "mnuHelpContents" << "&Contents" << "F1";
-        QTest::newRow("Help > About") << 1 << 1 << "mnuHelpAbout" << "&About" << "";
+        QTest::newRow("File > Exit") << 0 << 0 << "mnuFileExit"
+                                     << "E&xit"
+                                     << "Ctrl+X";
+        QTest::newRow("Help > Contents") << 1 << 0 << "mnuHelpContents"
+                                         << "&Contents"
+                                         << "F1";
+        QTest::newRow("Help > About") << 1 << 1 << "mnuHelpAbout"
+                                      << "&About"
+                                      << "";
     }
 
     void menus()
@@ -258,9 +264,12 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("bold");  // one letter per label A B C a b c: "1" bold, "0" plain
-        QTest::newRow("SSS") << 0 << "Enter:\r\nSide A\r\nSide B\r\nSide C" << "111000";
-        QTest::newRow("SSA") << 1 << "Enter:\r\nSide A\r\nSide B\r\nAngle a" << "110100";
-        QTest::newRow("SAA") << 2 << "Enter:\r\nSide A\r\nAngle a\r\nAngle b" << "100110";
+        QTest::newRow("SSS") << 0 << "Enter:\r\nSide A\r\nSide B\r\nSide C"
+                             << "111000";
+        QTest::newRow("SSA") << 1 << "Enter:\r\nSide A\r\nSide B\r\nAngle a"
+                             << "110100";
+        QTest::newRow("SAA") << 2 << "Enter:\r\nSide A\r\nAngle a\r\nAngle b"
+                             << "100110";
     }
 
     void guidance()
@@ -272,7 +281,7 @@ private slots:
         Form1->RadioGroup2->SetItemIndex((mode + 1) % 3);
         Form1->RadioGroup2->SetItemIndex(mode);
         QCOMPARE(QString::fromStdString(Form1->lblHelp->Caption()), text);
-        const vcl::TStaticText *labels[] = {Form1->lblSideA, Form1->lblSideB, Form1->lblSideC,
+        const vcl::TStaticText *labels[] = {Form1->lblSideA,  Form1->lblSideB,  Form1->lblSideC,
                                             Form1->lblAngleA, Form1->lblAngleB, Form1->lblAngleC};
         for (int i = 0; i < 6; ++i) {
             const vcl::TFontStyles expected = bold[i] == '1' ? vcl::fsBold : vcl::fsPlain;
@@ -351,36 +360,55 @@ private slots:
         QTest::addColumn<QString>("focusAfter");
         const int none = Qt::NoModifier;
         const int alt = Qt::AltModifier;
-        QTest::newRow("Enter in a field") << "txtSideB" << int{Qt::Key_Return} << none << "Calculate" << "txtSideB";
-        QTest::newRow("keypad Enter in a field") << "txtSideA" << int{Qt::Key_Enter} << int{Qt::KeypadModifier}
-                                                 << "Calculate" << "txtSideA";
+        QTest::newRow("Enter in a field") << "txtSideB" << int{Qt::Key_Return} << none << "Calculate"
+                                          << "txtSideB";
+        QTest::newRow("keypad Enter in a field")
+            << "txtSideA" << int{Qt::Key_Enter} << int{Qt::KeypadModifier} << "Calculate"
+            << "txtSideA";
         QTest::newRow("Enter in a read-only field") << "txtAnswer" << int{Qt::Key_Return} << none << "Calculate"
                                                     << "txtAnswer";
         QTest::newRow("Enter on a radio group") << "RadioGroup2" << int{Qt::Key_Return} << none << "Calculate"
                                                 << "RadioGroup2";
         QTest::newRow("Enter on Calculate") << "cmdCalculate" << int{Qt::Key_Return} << none << "Calculate"
                                             << "cmdCalculate";
-        QTest::newRow("Enter on Clear") << "cmdClear" << int{Qt::Key_Return} << none << "Clear" << "cmdClear";
-        QTest::newRow("Enter on Exit") << "cmdExit" << int{Qt::Key_Return} << none << "Exit" << "cmdExit";
+        QTest::newRow("Enter on Clear") << "cmdClear" << int{Qt::Key_Return} << none << "Clear"
+                                        << "cmdClear";
+        QTest::newRow("Enter on Exit") << "cmdExit" << int{Qt::Key_Return} << none << "Exit"
+                                       << "cmdExit";
         QTest::newRow("Shift+Enter") << "txtSideA" << int{Qt::Key_Return} << int{Qt::ShiftModifier} << ""
                                      << "txtSideA";
-        QTest::newRow("Esc in a field") << "txtSideC" << int{Qt::Key_Escape} << none << "Clear" << "txtSideC";
-        QTest::newRow("Esc on Exit") << "cmdExit" << int{Qt::Key_Escape} << none << "Clear" << "cmdExit";
+        QTest::newRow("Esc in a field") << "txtSideC" << int{Qt::Key_Escape} << none << "Clear"
+                                        << "txtSideC";
+        QTest::newRow("Esc on Exit") << "cmdExit" << int{Qt::Key_Escape} << none << "Clear"
+                                     << "cmdExit";
         QTest::newRow("Ctrl+Esc") << "txtSideA" << int{Qt::Key_Escape} << int{Qt::ControlModifier} << ""
                                   << "txtSideA";
-        QTest::newRow("Alt+U") << "txtSideA" << int{Qt::Key_U} << alt << "Calculate" << "txtSideA";
-        QTest::newRow("Alt+L") << "txtAngleA" << int{Qt::Key_L} << alt << "Clear" << "txtAngleA";
-        QTest::newRow("Alt+X") << "txtSideA" << int{Qt::Key_X} << alt << "Exit" << "txtSideA";
-        QTest::newRow("Alt+A") << "cmdExit" << int{Qt::Key_A} << alt << "" << "txtSideA";
-        QTest::newRow("Alt+B") << "txtSideA" << int{Qt::Key_B} << alt << "" << "txtSideB";
-        QTest::newRow("Alt+C") << "txtSideA" << int{Qt::Key_C} << alt << "" << "txtSideC";
-        QTest::newRow("Alt+S") << "txtSideA" << int{Qt::Key_S} << alt << "" << "RadioGroup1";
-        QTest::newRow("Alt+T") << "txtSideA" << int{Qt::Key_T} << alt << "" << "RadioGroup2";
-        QTest::newRow("bare L on a button") << "cmdCalculate" << int{Qt::Key_L} << none << "Clear" << "cmdCalculate";
-        QTest::newRow("bare B on a radio group") << "RadioGroup1" << int{Qt::Key_B} << none << "" << "txtSideB";
-        QTest::newRow("bare U in a field types") << "txtSideA" << int{Qt::Key_U} << none << "" << "txtSideA";
-        QTest::newRow("bare L in a read-only field") << "txtAnswer" << int{Qt::Key_L} << none << "" << "txtAnswer";
-        QTest::newRow("Alt+G: no such accelerator") << "txtSideA" << int{Qt::Key_G} << alt << "" << "txtSideA";
+        QTest::newRow("Alt+U") << "txtSideA" << int{Qt::Key_U} << alt << "Calculate"
+                               << "txtSideA";
+        QTest::newRow("Alt+L") << "txtAngleA" << int{Qt::Key_L} << alt << "Clear"
+                               << "txtAngleA";
+        QTest::newRow("Alt+X") << "txtSideA" << int{Qt::Key_X} << alt << "Exit"
+                               << "txtSideA";
+        QTest::newRow("Alt+A") << "cmdExit" << int{Qt::Key_A} << alt << ""
+                               << "txtSideA";
+        QTest::newRow("Alt+B") << "txtSideA" << int{Qt::Key_B} << alt << ""
+                               << "txtSideB";
+        QTest::newRow("Alt+C") << "txtSideA" << int{Qt::Key_C} << alt << ""
+                               << "txtSideC";
+        QTest::newRow("Alt+S") << "txtSideA" << int{Qt::Key_S} << alt << ""
+                               << "RadioGroup1";
+        QTest::newRow("Alt+T") << "txtSideA" << int{Qt::Key_T} << alt << ""
+                               << "RadioGroup2";
+        QTest::newRow("bare L on a button") << "cmdCalculate" << int{Qt::Key_L} << none << "Clear"
+                                            << "cmdCalculate";
+        QTest::newRow("bare B on a radio group") << "RadioGroup1" << int{Qt::Key_B} << none << ""
+                                                 << "txtSideB";
+        QTest::newRow("bare U in a field types") << "txtSideA" << int{Qt::Key_U} << none << ""
+                                                 << "txtSideA";
+        QTest::newRow("bare L in a read-only field") << "txtAnswer" << int{Qt::Key_L} << none << ""
+                                                     << "txtAnswer";
+        QTest::newRow("Alt+G: no such accelerator") << "txtSideA" << int{Qt::Key_G} << alt << ""
+                                                    << "txtSideA";
     }
 
     void keys()
@@ -425,11 +453,16 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("F1 in a field") << "F1" << "txtSideB";
-        QTest::newRow("F1 in a read-only field") << "F1" << "txtHeight";
-        QTest::newRow("F1 on a button") << "F1" << "cmdClear";
-        QTest::newRow("F1 on a radio group") << "F1" << "RadioGroup1";
-        QTest::newRow("Help > Contents") << "menu" << "txtSideA";
+        QTest::newRow("F1 in a field") << "F1"
+                                       << "txtSideB";
+        QTest::newRow("F1 in a read-only field") << "F1"
+                                                 << "txtHeight";
+        QTest::newRow("F1 on a button") << "F1"
+                                        << "cmdClear";
+        QTest::newRow("F1 on a radio group") << "F1"
+                                             << "RadioGroup1";
+        QTest::newRow("Help > Contents") << "menu"
+                                         << "txtSideA";
     }
 
     void helpOpensContextOne()
@@ -502,7 +535,7 @@ private slots:
     void calculate_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QStringList>("input");   // side A, B, C, angle a, b, c
+        QTest::addColumn<QStringList>("input");  // side A, B, C, angle a, b, c
         QTest::addColumn<int>("baseBefore");
         QTest::addColumn<QStringList>("output");  // side A, B, C, angle a, b, c, area, height
         QTest::addColumn<bool>("notice");
@@ -511,9 +544,14 @@ private slots:
             << 0 << QStringList{"3", "4", "5", "", "", ""} << 0
             << QStringList{"3", "4", "5", "36.869897645844", "53.130102354156", "90", "6", "3"} << true << 1;
         QTest::newRow("SSS 2 3 4 to Base C")
-            << 0 << QStringList{"2", "3", "4", "", "", ""} << 2
-            << QStringList{"2", "3", "4", "28.9550243718598", "46.5674634422102", "104.47751218593",
-                           "2.90473750965556", "1.45236875482778"}
+            << 0 << QStringList{"2", "3", "4", "", "", ""} << 2 << QStringList{"2",
+                                                                               "3",
+                                                                               "4",
+                                                                               "28.9550243718598",
+                                                                               "46.5674634422102",
+                                                                               "104.47751218593",
+                                                                               "2.90473750965556",
+                                                                               "1.45236875482778"}
             << false << 2;
         QTest::newRow("no mode: nothing") << -1 << QStringList{"3", "4", "5", "", "", ""} << 0
                                           << QStringList{"3", "4", "5", "", "", "", "", ""} << false << 0;
@@ -595,7 +633,8 @@ private slots:
                      qPrintable(name + " holds a short text: " + edit->text()));
             QCOMPARE(edit->cursorPosition(), 0);
             edit->grab();  // lays the text out as painted
-            QVERIFY2(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() < edit->contentsRect().left() + 6,
+            QVERIFY2(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() <
+                         edit->contentsRect().left() + 6,
                      qPrintable(name + " is scrolled"));
         }
     }
@@ -605,12 +644,18 @@ private slots:
     {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("framed");
-        QTest::newRow("in an edit field") << "txtSideA" << "cmdCalculate";
-        QTest::newRow("in a read-only field") << "txtHeight" << "cmdCalculate";
-        QTest::newRow("on a radio group") << "RadioGroup2" << "cmdCalculate";
-        QTest::newRow("on Calculate") << "cmdCalculate" << "cmdCalculate";
-        QTest::newRow("on Clear") << "cmdClear" << "cmdClear";
-        QTest::newRow("on Exit") << "cmdExit" << "cmdExit";
+        QTest::newRow("in an edit field") << "txtSideA"
+                                          << "cmdCalculate";
+        QTest::newRow("in a read-only field") << "txtHeight"
+                                              << "cmdCalculate";
+        QTest::newRow("on a radio group") << "RadioGroup2"
+                                          << "cmdCalculate";
+        QTest::newRow("on Calculate") << "cmdCalculate"
+                                      << "cmdCalculate";
+        QTest::newRow("on Clear") << "cmdClear"
+                                  << "cmdClear";
+        QTest::newRow("on Exit") << "cmdExit"
+                                 << "cmdExit";
     }
 
     void defaultFrameFollowsTheFocus()
@@ -677,7 +722,8 @@ private slots:
                                      palette.window().color().rgb(), palette.text().color().rgb()};
         for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
             for (int x = indicator.left(); x <= indicator.right(); ++x)
-                QVERIFY2(classic.contains(image.pixel(x, y)), qPrintable(QStringLiteral("blended at %1,%2").arg(x).arg(y)));
+                QVERIFY2(classic.contains(image.pixel(x, y)),
+                         qPrintable(QStringLiteral("blended at %1,%2").arg(x).arg(y)));
         }
     }
 
@@ -701,8 +747,8 @@ private slots:
                                                           << "That is not a real triangle!" << QPoint(308, 221) << "";
         QTest::newRow("not a number") << 0 << QStringList{"abc", "4", "5", "", "", ""} << "Keskor"
                                       << "'abc' is not a valid floating point value." << centred << "";
-        QTest::newRow("empty field") << 0 << QStringList{"3", "", "5", "", "", ""} << "" << "" << centred
-                                     << "txtSideB";
+        QTest::newRow("empty field") << 0 << QStringList{"3", "", "5", "", "", ""} << ""
+                                     << "" << centred << "txtSideB";
     }
 
     void calculateRejections()
@@ -749,14 +795,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPoint>("place");
         const QPoint centred(-1, -1);
-        QTest::newRow("area overflows")
-            << 0 << QStringList{"1e200", "1e200", "1e200", "", "", ""}
-            << QStringList{"1e200", "1e200", "1e200", "60", "60", "60", "old", "old"} << "Keskor"
-            << "Floating point overflow." << centred;
+        QTest::newRow("area overflows") << 0 << QStringList{"1e200", "1e200", "1e200", "", "", ""}
+                                        << QStringList{"1e200", "1e200", "1e200", "60", "60", "60", "old", "old"}
+                                        << "Keskor"
+                                        << "Floating point overflow." << centred;
         QTest::newRow("finishing computation rejects")
             << 1 << QStringList{"2", "2", "", "90", "", ""}
             << QStringList{"2", "2", "2.45029690981724E-16", "90", "90", "7.01958357432378E-15", "old", "old"}
-            << "Error" << "That is not a real triangle!" << QPoint(308, 221);
+            << "Error"
+            << "That is not a real triangle!" << QPoint(308, 221);
     }
 
     void calculateStopsAfterWriting()
@@ -796,10 +843,10 @@ private slots:
     // What a screen reader says for each field, and the notice.
     void fieldsAreNamedByTheirCaptions()
     {
-        const std::pair<vcl::TEdit *, QString> named[] = {
-            {Form1->txtSideA, "Side A"},   {Form1->txtSideB, "Side B"},   {Form1->txtSideC, "Side C"},
-            {Form1->txtAngleA, "Angle a"}, {Form1->txtAngleB, "Angle b"}, {Form1->txtAngleC, "Angle c"},
-            {Form1->txtAnswer, "Area"},    {Form1->txtHeight, "Height:"}};
+        const std::pair<vcl::TEdit *, QString> named[] = {{Form1->txtSideA, "Side A"},   {Form1->txtSideB, "Side B"},
+                                                          {Form1->txtSideC, "Side C"},   {Form1->txtAngleA, "Angle a"},
+                                                          {Form1->txtAngleB, "Angle b"}, {Form1->txtAngleC, "Angle c"},
+                                                          {Form1->txtAnswer, "Area"},    {Form1->txtHeight, "Height:"}};
         for (const auto &[field, name] : named) {
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(vcl::qt::Widget(field));
             QCOMPARE(accessible->text(QAccessible::Name), name);

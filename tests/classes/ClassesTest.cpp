@@ -13,8 +13,7 @@ namespace {
 // Records its destruction in a shared log.
 class Probe final : public vcl::TComponent {
 public:
-    Probe(vcl::TComponent *owner, std::string name, std::vector<std::string> &log)
-        : TComponent(owner), log_(log)
+    Probe(vcl::TComponent *owner, std::string name, std::vector<std::string> &log) : TComponent(owner), log_(log)
     {
         SetName(std::move(name));
     }

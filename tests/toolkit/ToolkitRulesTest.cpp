@@ -21,20 +21,20 @@ TEST_P(ErrorReportText, AppendsPeriodOnlyAfterCharactersSortingAfterIt)
     EXPECT_EQ(vcl::ErrorReportText(GetParam().message), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ErrorReportText,
-    ::testing::Values(ReportCase{"'abc' is not a valid floating point value", "'abc' is not a valid floating point value."},
-                      ReportCase{"Floating point overflow", "Floating point overflow."},
-                      ReportCase{"Sin(b)=1.5", "Sin(b)=1.5."},           // digit
-                      ReportCase{"That is not a real triangle!", "That is not a real triangle!"},
-                      ReportCase{"(see above)", "(see above)"},          // ")" sorts before "."
-                      ReportCase{"Done.", "Done."},
-                      ReportCase{"a,", "a,"},                            // "," sorts before "."
-                      ReportCase{"a-", "a-"},
-                      ReportCase{"a/", "a/."},                           // "/" sorts after "."
-                      ReportCase{"", ""},
-                      ReportCase{"caf\xC3\xA9", "caf\xC3\xA9."}),
-    [](const auto &info) { return "Case" + std::to_string(info.index); });       // bytes above 127 sort after "."
+INSTANTIATE_TEST_SUITE_P(Cases, ErrorReportText,
+                         ::testing::Values(ReportCase{"'abc' is not a valid floating point value",
+                                                      "'abc' is not a valid floating point value."},
+                                           ReportCase{"Floating point overflow", "Floating point overflow."},
+                                           ReportCase{"Sin(b)=1.5", "Sin(b)=1.5."},  // digit
+                                           ReportCase{"That is not a real triangle!", "That is not a real triangle!"},
+                                           ReportCase{"(see above)", "(see above)"},  // ")" sorts before "."
+                                           ReportCase{"Done.", "Done."},
+                                           ReportCase{"a,", "a,"},                           // "," sorts before "."
+                                           ReportCase{"a-", "a-"}, ReportCase{"a/", "a/."},  // "/" sorts after "."
+                                           ReportCase{"", ""}, ReportCase{"caf\xC3\xA9", "caf\xC3\xA9."}),
+                         [](const auto &info) {
+                             return "Case" + std::to_string(info.index);
+                         });  // bytes above 127 sort after "."
 
 struct PlaceCase {
     int x, y;
@@ -87,14 +87,13 @@ TEST_P(CaptionText, DropsAcceleratorMarksAndReadsLineBreaksAsLineFeeds)
     EXPECT_EQ(vcl::CaptionText(GetParam().caption), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CaptionText,
-    ::testing::Values(CaptionTextCase{"Side &A", "Side A"}, CaptionTextCase{"Height:", "Height:"},
-                      CaptionTextCase{"A && B", "A & B"}, CaptionTextCase{"A &&& B", "A & B"},
-                      CaptionTextCase{"trailing &", "trailing &"}, CaptionTextCase{"&", "&"},
-                      CaptionTextCase{"Enter:\r\nSide A\r\nSide B", "Enter:\nSide A\nSide B"},
-                      CaptionTextCase{"lone\rcarriage\nreturn\r", "lone\rcarriage\nreturn\r"},
-                      CaptionTextCase{"", ""}),
-    [](const auto &info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, CaptionText,
+                         ::testing::Values(CaptionTextCase{"Side &A", "Side A"}, CaptionTextCase{"Height:", "Height:"},
+                                           CaptionTextCase{"A && B", "A & B"}, CaptionTextCase{"A &&& B", "A & B"},
+                                           CaptionTextCase{"trailing &", "trailing &"}, CaptionTextCase{"&", "&"},
+                                           CaptionTextCase{"Enter:\r\nSide A\r\nSide B", "Enter:\nSide A\nSide B"},
+                                           CaptionTextCase{"lone\rcarriage\nreturn\r", "lone\rcarriage\nreturn\r"},
+                                           CaptionTextCase{"", ""}),
+                         [](const auto &info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

@@ -5,21 +5,21 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QRawFont>
 #include <QScreen>
 #include <QTest>
-#include <QRadioButton>
 
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
 #include "Dialogs.h"
-#include "environment_override.h"
+#include "EnvironmentOverride.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "ModalCatcher.h"
-#include "private_locales.h"
+#include "PrivateLocales.h"
 #include "QtAccess.h"
 #include "QtFont.h"
 #include "StdCtrls.h"
@@ -131,8 +131,10 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("letter") << "'abc' is not a valid floating point value"
                                 << "'abc' is not a valid floating point value.";
-        QTest::newRow("exclamation") << "Too big!" << "Too big!";
-        QTest::newRow("parenthesis") << "(none)" << "(none)";
+        QTest::newRow("exclamation") << "Too big!"
+                                     << "Too big!";
+        QTest::newRow("parenthesis") << "(none)"
+                                     << "(none)";
     }
 
     void defaultErrorReport()
@@ -290,13 +292,11 @@ private slots:
             const keskor::testing_support::EnvironmentOverride path("LOCPATH", locales.directory().string());
             const keskor::testing_support::EnvironmentOverride point("LC_ALL", "C");
             QCoreApplication::sendEvent(qApp, &change);
-            QCOMPARE(QString::fromStdString(vcl::Application->DecimalSeparator()),
-                     QStringLiteral("."));
+            QCOMPARE(QString::fromStdString(vcl::Application->DecimalSeparator()), QStringLiteral("."));
             told.clear();
             const keskor::testing_support::EnvironmentOverride comma("LC_ALL", "de_DE.UTF-8");
             QCoreApplication::sendEvent(qApp, &change);
-            QCOMPARE(QString::fromStdString(vcl::Application->DecimalSeparator()),
-                     QStringLiteral(","));
+            QCOMPARE(QString::fromStdString(vcl::Application->DecimalSeparator()), QStringLiteral(","));
             QCoreApplication::sendEvent(qApp, &change);  // the same separator again: no event
             QCOMPARE(told, QStringList{QStringLiteral(",")});
         }

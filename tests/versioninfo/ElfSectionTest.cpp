@@ -41,8 +41,13 @@ public:
         tableAt_ = (stringsAt + strings.size() + 7) & ~std::size_t{7};
         bytes_.assign(tableAt_ + 4 * entrySize, 0);
 
-        const std::uint8_t ident[] = {0x7F, 'E', 'L', 'F', static_cast<std::uint8_t>(shape_.is64 ? 2 : 1),
-                                      static_cast<std::uint8_t>(shape_.littleEndian ? 1 : 2), 1};
+        const std::uint8_t ident[] = {0x7F,
+                                      'E',
+                                      'L',
+                                      'F',
+                                      static_cast<std::uint8_t>(shape_.is64 ? 2 : 1),
+                                      static_cast<std::uint8_t>(shape_.littleEndian ? 1 : 2),
+                                      1};
         std::copy(std::begin(ident), std::end(ident), bytes_.begin());
         std::copy(payload.begin(), payload.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(payloadAt));
         std::copy(strings.begin(), strings.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(stringsAt));

@@ -35,28 +35,27 @@ TEST_P(WindowsLanguageName, MatchesWindowsWording)
 // The names Windows gives for the language ids met in real files.
 INSTANTIATE_TEST_SUITE_P(
     Ids, WindowsLanguageName,
-    ::testing::Values(
-        NameCase{0x0000, "Language Neutral"}, NameCase{0x007F, "Invariant Language (Invariant Country)"},
-        NameCase{0x0401, "Arabic (Saudi Arabia)"}, NameCase{0x0403, "Catalan (Catalan)"},
-        NameCase{0x0404, "Chinese (Traditional, Taiwan)"}, NameCase{0x0405, "Czech (Czech Republic)"},
-        NameCase{0x0406, "Danish (Denmark)"}, NameCase{0x0407, "German (Germany)"},
-        NameCase{0x0409, "English (United States)"}, NameCase{0x040B, "Finnish (Finland)"},
-        NameCase{0x040C, "French (France)"}, NameCase{0x040D, "Hebrew (Israel)"},
-        NameCase{0x040E, "Hungarian (Hungary)"}, NameCase{0x0410, "Italian (Italy)"},
-        NameCase{0x0411, "Japanese (Japan)"}, NameCase{0x0412, "Korean (Korea)"},
-        NameCase{0x0413, "Dutch (Netherlands)"}, NameCase{0x0414, "Norwegian, Bokm\xC3\xA5l (Norway)"},
-        NameCase{0x0415, "Polish (Poland)"}, NameCase{0x0416, "Portuguese (Brazil)"},
-        NameCase{0x0418, "Romanian (Romania)"}, NameCase{0x0419, "Russian (Russia)"},
-        NameCase{0x041A, "Croatian (Croatia)"}, NameCase{0x041B, "Slovak (Slovakia)"},
-        NameCase{0x041D, "Swedish (Sweden)"}, NameCase{0x041F, "Turkish (Turkey)"},
-        NameCase{0x0422, "Ukrainian (Ukraine)"}, NameCase{0x0424, "Slovenian (Slovenia)"},
-        NameCase{0x0427, "Lithuanian (Lithuania)"}, NameCase{0x045B, "Sinhala (Sri Lanka)"},
-        NameCase{0x0804, "Chinese (Simplified, PRC)"}, NameCase{0x0809, "English (United Kingdom)"},
-        NameCase{0x0816, "Portuguese (Portugal)"}, NameCase{0x0C04, "Chinese (Traditional, Hong Kong S.A.R.)"},
-        NameCase{0x0C0A, "Spanish (Spain)"}, NameCase{0x241A, "Serbian (Latin, Serbia)"},
-        NameCase{0x281A, "Serbian (Cyrillic, Serbia)"},
-        // Ids known to nobody have no name.
-        NameCase{0x0400, ""}, NameCase{0x0800, ""}, NameCase{0x3FFF, ""}, NameCase{0xFFFF, ""}),
+    ::testing::Values(NameCase{0x0000, "Language Neutral"}, NameCase{0x007F, "Invariant Language (Invariant Country)"},
+                      NameCase{0x0401, "Arabic (Saudi Arabia)"}, NameCase{0x0403, "Catalan (Catalan)"},
+                      NameCase{0x0404, "Chinese (Traditional, Taiwan)"}, NameCase{0x0405, "Czech (Czech Republic)"},
+                      NameCase{0x0406, "Danish (Denmark)"}, NameCase{0x0407, "German (Germany)"},
+                      NameCase{0x0409, "English (United States)"}, NameCase{0x040B, "Finnish (Finland)"},
+                      NameCase{0x040C, "French (France)"}, NameCase{0x040D, "Hebrew (Israel)"},
+                      NameCase{0x040E, "Hungarian (Hungary)"}, NameCase{0x0410, "Italian (Italy)"},
+                      NameCase{0x0411, "Japanese (Japan)"}, NameCase{0x0412, "Korean (Korea)"},
+                      NameCase{0x0413, "Dutch (Netherlands)"}, NameCase{0x0414, "Norwegian, Bokm\xC3\xA5l (Norway)"},
+                      NameCase{0x0415, "Polish (Poland)"}, NameCase{0x0416, "Portuguese (Brazil)"},
+                      NameCase{0x0418, "Romanian (Romania)"}, NameCase{0x0419, "Russian (Russia)"},
+                      NameCase{0x041A, "Croatian (Croatia)"}, NameCase{0x041B, "Slovak (Slovakia)"},
+                      NameCase{0x041D, "Swedish (Sweden)"}, NameCase{0x041F, "Turkish (Turkey)"},
+                      NameCase{0x0422, "Ukrainian (Ukraine)"}, NameCase{0x0424, "Slovenian (Slovenia)"},
+                      NameCase{0x0427, "Lithuanian (Lithuania)"}, NameCase{0x045B, "Sinhala (Sri Lanka)"},
+                      NameCase{0x0804, "Chinese (Simplified, PRC)"}, NameCase{0x0809, "English (United Kingdom)"},
+                      NameCase{0x0816, "Portuguese (Portugal)"},
+                      NameCase{0x0C04, "Chinese (Traditional, Hong Kong S.A.R.)"}, NameCase{0x0C0A, "Spanish (Spain)"},
+                      NameCase{0x241A, "Serbian (Latin, Serbia)"}, NameCase{0x281A, "Serbian (Cyrillic, Serbia)"},
+                      // Ids known to nobody have no name.
+                      NameCase{0x0400, ""}, NameCase{0x0800, ""}, NameCase{0x3FFF, ""}, NameCase{0xFFFF, ""}),
     [](const auto &info) {
         char name[8];
         std::snprintf(name, sizeof name, "x%04X", info.param.id);
@@ -71,17 +70,17 @@ TEST(WindowsLanguageId, NamesTheScriptWhereWindowsDoes)
         const char *locale;
         std::uint16_t id;
     };
-    for (const Case c : {// One language, two scripts: ICU answers with the bare language.
-                         Case{"sr_RS", 0x281A}, Case{"sr_RS_LATIN", 0x241A}, Case{"sr_ME", 0x301A},
-                         Case{"sr_Latn_ME", 0x2C1A}, Case{"uz_UZ", 0x0443}, Case{"uz_UZ_CYRILLIC", 0x0843},
-                         Case{"ks_IN", 0x0460}, Case{"ks_IN_DEVANAGARI", 0x0860}, Case{"tg_TJ", 0x0428},
-                         Case{"ha_NG", 0x0468}, Case{"iu_CA", 0x045D},
-                         // ICU already agrees with Windows.
-                         Case{"bs_BA", 0x141A}, Case{"hr_HR", 0x041A}, Case{"hr_BA", 0x101A},
-                         Case{"en_US", 0x0409}, Case{"de_DE", 0x0407}, Case{"pa_PK", 0x0846},
-                         Case{"az_AZ", 0x042C}, Case{"ca_ES_VALENCIA", 0x0803}, Case{"en_US_POSIX", 0x007F},
-                         // No country: the bare language's id stays.
-                         Case{"sr", 0x7C1A}, Case{"", 0x0000}}) {
+    for (const Case c :
+         {// One language, two scripts: ICU answers with the bare language.
+          Case{"sr_RS", 0x281A}, Case{"sr_RS_LATIN", 0x241A}, Case{"sr_ME", 0x301A}, Case{"sr_Latn_ME", 0x2C1A},
+          Case{"uz_UZ", 0x0443}, Case{"uz_UZ_CYRILLIC", 0x0843}, Case{"ks_IN", 0x0460},
+          Case{"ks_IN_DEVANAGARI", 0x0860}, Case{"tg_TJ", 0x0428}, Case{"ha_NG", 0x0468}, Case{"iu_CA", 0x045D},
+          // ICU already agrees with Windows.
+          Case{"bs_BA", 0x141A}, Case{"hr_HR", 0x041A}, Case{"hr_BA", 0x101A}, Case{"en_US", 0x0409},
+          Case{"de_DE", 0x0407}, Case{"pa_PK", 0x0846}, Case{"az_AZ", 0x042C}, Case{"ca_ES_VALENCIA", 0x0803},
+          Case{"en_US_POSIX", 0x007F},
+          // No country: the bare language's id stays.
+          Case{"sr", 0x7C1A}, Case{"", 0x0000}}) {
         EXPECT_EQ(WindowsLanguageId(c.locale), c.id) << c.locale;
     }
 }
@@ -93,7 +92,9 @@ TEST(WindowsLanguageId, ChoosesTheUsersVersionOfAManyLanguageFile)
     const std::vector<std::uint16_t> available{0x0409, 0x0407, 0x041A, 0x241A, 0x281A};
     const std::string saved = uloc_getDefault();
     for (const auto &[locale, chosen] : {std::pair<const char *, std::uint16_t>{"sr_RS", 0x281A},
-                                         {"sr_RS_LATIN", 0x241A}, {"hr_HR", 0x041A}, {"de_DE", 0x0407}}) {
+                                         {"sr_RS_LATIN", 0x241A},
+                                         {"hr_HR", 0x041A},
+                                         {"de_DE", 0x0407}}) {
         UErrorCode status = U_ZERO_ERROR;
         uloc_setDefault(locale, &status);
         ASSERT_TRUE(U_SUCCESS(status)) << locale;

@@ -32,16 +32,15 @@ TEST_P(ResourceLanguage, ExactThenNeutralThenUsEnglishThenFirst)
     EXPECT_EQ(ChooseResourceLanguage(GetParam().available, GetParam().user), GetParam().chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, ResourceLanguage,
-    ::testing::Values(LanguageCase{"exact", {0x0407, 0x0409, 0x040C}, 0x040C, 2},
-                      LanguageCase{"exact_beats_neutral", {0x0000, 0x0407}, 0x0407, 1},
-                      LanguageCase{"primary_language_neutral", {0x0409, 0x0007}, 0x0C07, 1},
-                      LanguageCase{"language_neutral", {0x0409, 0x0000}, 0x0411, 1},
-                      LanguageCase{"us_english", {0x040C, 0x0409}, 0x0411, 1},
-                      LanguageCase{"first", {0x0407, 0x040C}, 0x0411, 0},
-                      LanguageCase{"none", {}, 0x0409, std::nullopt}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, ResourceLanguage,
+                         ::testing::Values(LanguageCase{"exact", {0x0407, 0x0409, 0x040C}, 0x040C, 2},
+                                           LanguageCase{"exact_beats_neutral", {0x0000, 0x0407}, 0x0407, 1},
+                                           LanguageCase{"primary_language_neutral", {0x0409, 0x0007}, 0x0C07, 1},
+                                           LanguageCase{"language_neutral", {0x0409, 0x0000}, 0x0411, 1},
+                                           LanguageCase{"us_english", {0x040C, 0x0409}, 0x0411, 1},
+                                           LanguageCase{"first", {0x0407, 0x040C}, 0x0411, 0},
+                                           LanguageCase{"none", {}, 0x0409, std::nullopt}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 std::optional<std::string> FileVersionOf(const std::vector<std::uint8_t> &file, std::uint16_t user,
                                          const std::string &table = "040904E4")
@@ -158,28 +157,30 @@ using M = PeLandmarks;
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenPe,
     ::testing::Values(
-        Breakage{"intact", [](F &, const M &) {}, true},
-        Breakage{"no_mz", [](F &f, const M &) { f[0] = 'X'; }, false},
-        Breakage{"pe_header_past_end", [](F &f, const M &) { Put32(f, 0x3C, static_cast<std::uint32_t>(f.size())); }, false},
+        Breakage{"intact", [](F &, const M &) {}, true}, Breakage{"no_mz", [](F &f, const M &) { f[0] = 'X'; }, false},
+        Breakage{"pe_header_past_end", [](F &f, const M &) { Put32(f, 0x3C, static_cast<std::uint32_t>(f.size())); },
+                 false},
         Breakage{"pe_header_offset_huge", [](F &f, const M &) { Put32(f, 0x3C, 0xFFFFFFFE); }, false},
         Breakage{"no_pe_signature", [](F &f, const M &m) { f[m.pe] = 'X'; }, false},
         Breakage{"unknown_optional_magic", [](F &f, const M &m) { Put16(f, m.optional, 0x0999); }, false},
         Breakage{"too_few_directories", [](F &f, const M &m) { Put32(f, m.directoryCountAt, 2); }, false},
         Breakage{"optional_header_too_small", [](F &f, const M &m) { Put16(f, m.optionalSizeAt, 64); }, false},
         Breakage{"section_table_past_end", [](F &f, const M &m) { Put16(f, m.sectionCountAt, 0xFFFF); }, false},
-        Breakage{"resources_in_no_section", [](F &f, const M &m) { Put32(f, m.resourceDirectoryAt, 0x7FFF0000); }, false},
+        Breakage{"resources_in_no_section", [](F &f, const M &m) { Put32(f, m.resourceDirectoryAt, 0x7FFF0000); },
+                 false},
         Breakage{"resource_data_past_end", [](F &f, const M &m) { Put32(f, m.rsrcRawOffsetAt, 0xFFFFFF00); }, false},
         Breakage{"root_claims_65535_entries", [](F &f, const M &m) { Put16(f, m.root + 14, 0xFFFF); }, false},
         Breakage{"no_version_type", [](F &f, const M &m) { Put32(f, m.typeEntry, 17); }, false},
         Breakage{"no_id_1", [](F &f, const M &m) { Put32(f, m.nameEntry, 2); }, false},
         Breakage{"type_leads_back_to_root", [](F &f, const M &m) { Put32(f, m.typeEntry + 4, 0x80000000u); }, false},
-        Breakage{"name_level_loops_to_itself",
-                 [](F &f, const M &m) {
-                     Put32(f, m.nameEntry + 4, 0x80000000u | static_cast<std::uint32_t>(m.names - m.root));
-                 },
-                 false},
+        Breakage{
+            "name_level_loops_to_itself",
+            [](F &f,
+               const M &m) { Put32(f, m.nameEntry + 4, 0x80000000u | static_cast<std::uint32_t>(m.names - m.root)); },
+            false},
         Breakage{"language_level_is_a_directory",
-                 [](F &f, const M &m) { Put32(f, m.languageEntry + 4, m.U32(m.languageEntry + 4) | 0x80000000u); }, false},
+                 [](F &f, const M &m) { Put32(f, m.languageEntry + 4, m.U32(m.languageEntry + 4) | 0x80000000u); },
+                 false},
         Breakage{"data_outside_every_section", [](F &f, const M &m) { Put32(f, m.dataEntry, 0x7FFFFFF0); }, false},
         Breakage{"data_size_huge_is_clamped", [](F &f, const M &m) { Put32(f, m.dataEntry + 4, 0xFFFFFFF0); }, true},
         Breakage{"data_size_too_small_for_a_block", [](F &f, const M &m) { Put32(f, m.dataEntry + 4, 4); }, false}),

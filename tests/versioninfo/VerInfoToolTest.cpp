@@ -8,8 +8,8 @@
 #include "VerInfoReport.h"
 #include "VersionFixtures.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -49,7 +49,12 @@ ToolRun RunTool(const std::string &arguments)
 }
 
 // Where the tool's standard output goes.
-enum class Stdout { Captured, FullDisk, Closed, BrokenPipe };
+enum class Stdout {
+    Captured,
+    FullDisk,
+    Closed,
+    BrokenPipe
+};
 
 struct FullRun {
     std::string out;
@@ -169,10 +174,10 @@ TEST(VerInfoTool, ExitStatusTellsWhetherAnythingWasFound)
         std::string arguments;
         int status;
     };
-    for (const Case &c : {Case{"", 2}, Case{"--json", 2}, Case{"--bogus " + missing, 2}, Case{"--help", 0},
-                          Case{missing, 1}, Case{missing + " " + Quoted(dir.Path().string()), 1},
-                          Case{"-- " + Quoted(PeFixture("all_keys", 64)), 0},
-                          Case{"--json " + missing + " " + Quoted(PeFixture("all_keys", 64)), 0}})
+    for (const Case &c :
+         {Case{"", 2}, Case{"--json", 2}, Case{"--bogus " + missing, 2}, Case{"--help", 0}, Case{missing, 1},
+          Case{missing + " " + Quoted(dir.Path().string()), 1}, Case{"-- " + Quoted(PeFixture("all_keys", 64)), 0},
+          Case{"--json " + missing + " " + Quoted(PeFixture("all_keys", 64)), 0}})
         EXPECT_EQ(RunTool(c.arguments).status, c.status) << c.arguments;
 }
 

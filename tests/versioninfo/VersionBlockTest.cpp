@@ -1,7 +1,7 @@
 // The block parser on hand-made blocks, well-formed and broken.
 
-#include "BlockBuilder.h"
 #include "VersionBlock.h"
+#include "BlockBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,18 +42,17 @@ TEST_P(WellFormedBlock, LooksPathsUpAsWindowsDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, WellFormedBlock,
-    ::testing::Values(
-        PathCase{"plain", u"StringFileInfo\\040904E4\\FileVersion", "1.2"},
-        PathCase{"leading_backslash", u"\\StringFileInfo\\040904E4\\FileVersion", "1.2"},
-        PathCase{"any_case_first_match_wins", u"STRINGFILEINFO\\040904e4\\FILEVERSION", "1.2"},
-        PathCase{"empty_components_skipped", u"\\\\StringFileInfo\\\\040904E4\\FileVersion\\", "1.2"},
-        PathCase{"first_key", u"StringFileInfo\\040904E4\\CompanyName", "Acme"},
-        PathCase{"empty_value", u"StringFileInfo\\040904E4\\Empty", ""},
-        PathCase{"missing_key", u"StringFileInfo\\040904E4\\Comments", std::nullopt},
-        PathCase{"key_prefix_is_not_key", u"StringFileInfo\\040904E4\\FileVer", std::nullopt},
-        PathCase{"longer_than_key", u"StringFileInfo\\040904E4\\FileVersionX", std::nullopt},
-        PathCase{"below_a_value", u"StringFileInfo\\040904E4\\FileVersion\\x", std::nullopt},
-        PathCase{"other_table", u"StringFileInfo\\040904B0\\FileVersion", std::nullopt}),
+    ::testing::Values(PathCase{"plain", u"StringFileInfo\\040904E4\\FileVersion", "1.2"},
+                      PathCase{"leading_backslash", u"\\StringFileInfo\\040904E4\\FileVersion", "1.2"},
+                      PathCase{"any_case_first_match_wins", u"STRINGFILEINFO\\040904e4\\FILEVERSION", "1.2"},
+                      PathCase{"empty_components_skipped", u"\\\\StringFileInfo\\\\040904E4\\FileVersion\\", "1.2"},
+                      PathCase{"first_key", u"StringFileInfo\\040904E4\\CompanyName", "Acme"},
+                      PathCase{"empty_value", u"StringFileInfo\\040904E4\\Empty", ""},
+                      PathCase{"missing_key", u"StringFileInfo\\040904E4\\Comments", std::nullopt},
+                      PathCase{"key_prefix_is_not_key", u"StringFileInfo\\040904E4\\FileVer", std::nullopt},
+                      PathCase{"longer_than_key", u"StringFileInfo\\040904E4\\FileVersionX", std::nullopt},
+                      PathCase{"below_a_value", u"StringFileInfo\\040904E4\\FileVersion\\x", std::nullopt},
+                      PathCase{"other_table", u"StringFileInfo\\040904B0\\FileVersion", std::nullopt}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(VersionBlock, RootAndTranslationAreBinaryValues)
@@ -116,29 +115,33 @@ std::vector<BrokenCase> BrokenCases()
 
     auto overlong = Text(u"FileVersion", u"1.2");
     overlong.valueLength = 2000;
-    cases.push_back({"value_longer_than_record_is_cut_at_record_end", StandardBlock({overlong}).Bytes(),
-                     fileVersion, "1.2"});
+    cases.push_back(
+        {"value_longer_than_record_is_cut_at_record_end", StandardBlock({overlong}).Bytes(), fileVersion, "1.2"});
 
     auto unterminatedValue = Text(u"FileVersion", u"");
     unterminatedValue.value = {'9', 0, '9', 0};
-    cases.push_back({"value_without_nul_ends_with_its_record", StandardBlock({unterminatedValue}).Bytes(),
-                     fileVersion, "99"});
+    cases.push_back(
+        {"value_without_nul_ends_with_its_record", StandardBlock({unterminatedValue}).Bytes(), fileVersion, "99"});
 
     auto hugeChild = Text(u"FileVersion", u"1.2");
     hugeChild.length = 0xFFF0;
-    cases.push_back({"child_longer_than_parent_is_clamped", StandardBlock({hugeChild}).Bytes(), fileVersion,
-                     "1.2"});
+    cases.push_back({"child_longer_than_parent_is_clamped", StandardBlock({hugeChild}).Bytes(), fileVersion, "1.2"});
 
     auto unterminatedKey = Text(u"FileVersion", u"");
     unterminatedKey.value.clear();
     unterminatedKey.unterminatedKey = true;
-    auto lastInBlock = Record{u"VS_VERSION_INFO", {}, false, {Node(u"StringFileInfo", {Node(u"040904E4", {
-                                  unterminatedKey})})}, {}, {}, false};
+    auto lastInBlock = Record{u"VS_VERSION_INFO",
+                              {},
+                              false,
+                              {Node(u"StringFileInfo", {Node(u"040904E4", {unterminatedKey})})},
+                              {},
+                              {},
+                              false};
     cases.push_back({"key_without_nul_never_matches", lastInBlock.Bytes(), fileVersion, std::nullopt});
 
     const auto whole = StandardBlock({Text(u"FileVersion", u"1.2")}).Bytes();
-    cases.push_back({"root_longer_than_the_bytes", Truncated(whole, whole.size() - 30),
-                     u"\\VarFileInfo\\Translation", std::nullopt});
+    cases.push_back({"root_longer_than_the_bytes", Truncated(whole, whole.size() - 30), u"\\VarFileInfo\\Translation",
+                     std::nullopt});
     cases.push_back({"five_bytes_are_no_block", Truncated(whole, 5), u"\\", std::nullopt});
     cases.push_back({"empty_input", {}, u"\\", std::nullopt});
     return cases;

@@ -84,11 +84,15 @@ TEST_P(PeFixtureBits, ReadsEveryStringOfTheBlock)
 
     // Every text copy keeps its own place: all stay readable together.
     const std::map<std::string, std::string> expected{
-        {"CompanyName", "Fixture Works"},       {"FileDescription", "All ten keys"},
-        {"FileVersion", "2.3.4.5"},             {"InternalName", "allkeys"},
+        {"CompanyName", "Fixture Works"},
+        {"FileDescription", "All ten keys"},
+        {"FileVersion", "2.3.4.5"},
+        {"InternalName", "allkeys"},
         {"LegalCopyright", "Copyright (C) Fixture Works"},
-        {"LegalTrademarks", "Fixture(TM)"},     {"OriginalFilename", "all_keys.dll"},
-        {"ProductName", "Fixture Suite"},       {"ProductVersion", "2.3"},
+        {"LegalTrademarks", "Fixture(TM)"},
+        {"OriginalFilename", "all_keys.dll"},
+        {"ProductName", "Fixture Suite"},
+        {"ProductVersion", "2.3"},
         {"Comments", "Cut hereXafter the cut"},
     };
     std::map<std::string, const char *> pointers;
@@ -111,7 +115,8 @@ TEST_P(PeFixtureBits, ConvertsUtf8CodePageStrings)
     ASSERT_FALSE(buffer.empty());
     EXPECT_EQ(QueryText(buffer, "StringFileInfo\\0407FDE9\\CompanyName"), "M\xC3\xBCller & S\xC3\xB6hne GmbH");
     EXPECT_EQ(QueryText(buffer, "StringFileInfo\\0407FDE9\\FileDescription"),
-              "Gr\xC3\xB6\xC3\x9F" "enrechner \xE2\x80\x94 \xE4\xB8\x89\xE8\xA7\x92 \xF0\x9D\x84\x9E");
+              "Gr\xC3\xB6\xC3\x9F"
+              "enrechner \xE2\x80\x94 \xE4\xB8\x89\xE8\xA7\x92 \xF0\x9D\x84\x9E");
     EXPECT_EQ(QueryText(buffer, "StringFileInfo\\0407FDE9\\Comments"), "<missing>");
 }
 

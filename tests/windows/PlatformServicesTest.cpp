@@ -17,7 +17,7 @@ namespace platform = keskor::platform;
 TEST(Win32Process, ProgramPathNamesThisProgram)
 {
     const std::string path = platform::ProgramPath();
-    EXPECT_EQ(std::filesystem::path(path).filename(), "test_windows_platform.exe") << path;
+    EXPECT_EQ(std::filesystem::path(path).filename(), "keskor_windows_platform_tests.exe") << path;
     EXPECT_TRUE(platform::FileExists(path));
 }
 

@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,7 +22,7 @@
 namespace {
 
 constexpr std::array<const char *, 10> kKeys{
-    "FileVersion", "FileDescription", "LegalCopyright", "Comments",    "CompanyName",
+    "FileVersion",  "FileDescription", "LegalCopyright",   "Comments",    "CompanyName",
     "InternalName", "LegalTrademarks", "OriginalFilename", "ProductName", "ProductVersion",
 };
 
@@ -116,7 +116,9 @@ Reading ReadWithTheReader(const std::string &path)
     namespace reader = keskor::platform;
     return Read(
         path, [](const char *file) { return reader::GetFileVersionInfoSizeA(file, nullptr); },
-        [](const char *file, std::uint32_t size, void *data) { return reader::GetFileVersionInfoA(file, 0, size, data) != 0; },
+        [](const char *file, std::uint32_t size, void *data) {
+            return reader::GetFileVersionInfoA(file, 0, size, data) != 0;
+        },
         [](void *block, const char *sub, void **value, unsigned *length) {
             return reader::VerQueryValueA(block, sub, value, length) != 0;
         },
@@ -132,15 +134,16 @@ Reading ReadWithTheSystem(const std::string &path)
             DWORD handle = 0;
             return static_cast<std::uint32_t>(::GetFileVersionInfoSizeA(file, &handle));
         },
-        [](const char *file, std::uint32_t size, void *data) { return ::GetFileVersionInfoA(file, 0, size, data) != 0; },
+        [](const char *file, std::uint32_t size, void *data) {
+            return ::GetFileVersionInfoA(file, 0, size, data) != 0;
+        },
         [](void *block, const char *sub, void **value, unsigned *length) {
             UINT found = 0;
             const bool ok = ::VerQueryValueA(block, sub, value, &found) != 0;
             *length = found;
             return ok;
         },
-        [](std::uint16_t language, char *name, std::uint32_t size) { ::VerLanguageNameA(language, name, size); },
-        true);
+        [](std::uint16_t language, char *name, std::uint32_t size) { ::VerLanguageNameA(language, name, size); }, true);
 }
 
 std::string ThisProgram()
@@ -173,8 +176,8 @@ TEST_P(VersionCrossCheck, ReaderAndSystemAgree)
 INSTANTIATE_TEST_SUITE_P(Fixtures, VersionCrossCheck,
                          ::testing::Values("self", "all_keys.64", "utf8_german.64", "missing_copyright.64",
                                            "no_translation.64", "other_table.64", "three_languages.64", "wrong_id.64",
-                                           "all_keys.32", "utf8_german.32", "missing_copyright.32",
-                                           "no_translation.32", "other_table.32", "three_languages.32", "wrong_id.32"),
+                                           "all_keys.32", "utf8_german.32", "missing_copyright.32", "no_translation.32",
+                                           "other_table.32", "three_languages.32", "wrong_id.32"),
                          [](const auto &info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '.', '_');

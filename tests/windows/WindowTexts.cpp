@@ -46,8 +46,7 @@ std::string TextOf(HWND window)
     // WM_GETTEXT reads an edit field of another process too; a program
     // that does not answer within 2 s shows nothing.
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
-                             &length))
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &length))
         return "<no answer>";
     return Escaped(Utf8(text, static_cast<int>(length)));
 }

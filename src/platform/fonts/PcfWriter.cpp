@@ -143,13 +143,13 @@ std::vector<unsigned char> AcceleratorsTable(const BitmapStrike &strike)
     }
     Bytes out;
     out.U32(kFormat);
-    out.U8(0);  // noOverlap
-    out.U8(0);  // constantMetrics
-    out.U8(0);  // terminalFont
+    out.U8(0);                                  // noOverlap
+    out.U8(0);                                  // constantMetrics
+    out.U8(0);                                  // terminalFont
     out.U8(least.width == most.width ? 1 : 0);  // constantWidth
-    out.U8(0);  // inkInside
-    out.U8(0);  // inkMetrics
-    out.U8(0);  // drawDirection: left to right
+    out.U8(0);                                  // inkInside
+    out.U8(0);                                  // inkMetrics
+    out.U8(0);                                  // drawDirection: left to right
     out.U8(0);
     out.I32(strike.ascent);
     out.I32(strike.cellHeight - strike.ascent);
@@ -228,9 +228,8 @@ std::vector<unsigned char> ToPcf(const BitmapStrike &strike)
     }
     const std::vector<unsigned char> accelerators = AcceleratorsTable(strike);
     const std::pair<std::uint32_t, std::vector<unsigned char>> tables[] = {
-        {kProperties, PropertiesTable(strike)}, {kAccelerators, accelerators},
-        {kMetrics, MetricsTable(strike)},       {kBitmaps, BitmapsTable(strike)},
-        {kEncodings, EncodingsTable(strike)},   {kBdfAccelerators, accelerators},
+        {kProperties, PropertiesTable(strike)}, {kAccelerators, accelerators},        {kMetrics, MetricsTable(strike)},
+        {kBitmaps, BitmapsTable(strike)},       {kEncodings, EncodingsTable(strike)}, {kBdfAccelerators, accelerators},
     };
     Bytes out;
     out.U8(1);

@@ -69,8 +69,8 @@ bool Wanted(std::span<const StrikeKey> only, int pixelHeight, bool bold)
 std::optional<BitmapStrike> ReadStrike(FT_Face face, std::span<const StrikeKey> only)
 {
     FT_WinFNT_HeaderRec header{};
-    if (FT_Get_WinFNT_Header(face, &header) != 0 || header.charset != FT_WinFNT_ID_CP1252 ||
-        face->num_charmaps < 1 || FT_Set_Charmap(face, face->charmaps[0]) != 0)
+    if (FT_Get_WinFNT_Header(face, &header) != 0 || header.charset != FT_WinFNT_ID_CP1252 || face->num_charmaps < 1 ||
+        FT_Set_Charmap(face, face->charmaps[0]) != 0)
         return std::nullopt;
     BitmapStrike strike;
     strike.cellHeight = header.pixel_height;

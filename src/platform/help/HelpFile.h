@@ -33,7 +33,10 @@ inline constexpr std::string_view kMagic = "KESKOR HELP 1";
 inline constexpr std::string_view kTooLargeMessage = "The file is larger than 128 KiB.";
 
 struct Block {
-    enum class Kind { Paragraph, Bullet };
+    enum class Kind {
+        Paragraph,
+        Bullet
+    };
     Kind kind = Kind::Paragraph;
     std::string text;
 

@@ -46,8 +46,8 @@ bool WinHelp(QWidget *owner, const std::string &file, unsigned command, unsigned
         shown = command == kHelpContents ? window->ShowFirstTopic()
                                          : data <= 0xFFFFFFFFul && window->ShowTopic(static_cast<std::uint32_t>(data));
         if (!shown && command == kHelpContext && data > 0xFFFFFFFFul)
-            window->ShowMessage("The help file " + file + " has no topic with context number " +
-                                std::to_string(data) + ".");
+            window->ShowMessage("The help file " + file + " has no topic with context number " + std::to_string(data) +
+                                ".");
     }
     window->show();
     window->raise();

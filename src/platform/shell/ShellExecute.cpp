@@ -14,7 +14,12 @@ namespace {
 
 constexpr char kOpener[] = "xdg-open";
 
-enum class Answer { Opened, Failed, NotFound, StillRunning };
+enum class Answer {
+    Opened,
+    Failed,
+    NotFound,
+    StillRunning
+};
 
 // Waits for the opener's exit status at most `timeout`. An opener still
 // running then is left to finish on its own and reaped in the background,
@@ -55,9 +60,8 @@ Answer RunOpener(const char *file, std::chrono::milliseconds timeout, const Wait
 
 }  // namespace
 
-HINSTANCE ShellExecuteA(HWND, const char *verb, const char *file, const char *parameters,
-                        const char *directory, int, std::chrono::milliseconds answerTimeout,
-                        const WaitStep &waitStep)
+HINSTANCE ShellExecuteA(HWND, const char *verb, const char *file, const char *parameters, const char *directory, int,
+                        std::chrono::milliseconds answerTimeout, const WaitStep &waitStep)
 {
     if (verb == nullptr || std::strcmp(verb, "open") != 0 || parameters != nullptr || directory != nullptr)
         return SE_ERR_NOASSOC;

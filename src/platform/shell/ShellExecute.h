@@ -15,7 +15,7 @@ using HINSTANCE = std::intptr_t;
 inline constexpr int SW_SHOWNORMAL = 1;
 
 // Results of 32 or less, as the program's callers know them.
-inline constexpr HINSTANCE SE_ERR_FNF = 2;        // the opener is not installed
+inline constexpr HINSTANCE SE_ERR_FNF = 2;  // the opener is not installed
 inline constexpr HINSTANCE SE_ERR_ACCESSDENIED = 5;
 inline constexpr HINSTANCE SE_ERR_NOASSOC = 31;   // the opener found nothing to handle it
 inline constexpr HINSTANCE kShellExecuteOk = 42;  // any value above 32 means success
@@ -29,9 +29,8 @@ using WaitStep = std::function<void(std::chrono::milliseconds)>;
 // `waitStep` (plain sleeps without one); an opener that is still busy then
 // (it may be running the browser itself) counts as having taken the link on.
 // Never runs a shell: the link is one argument.
-HINSTANCE ShellExecuteA(HWND window, const char *verb, const char *file, const char *parameters,
-                        const char *directory, int showCommand,
-                        std::chrono::milliseconds answerTimeout = std::chrono::seconds(5),
+HINSTANCE ShellExecuteA(HWND window, const char *verb, const char *file, const char *parameters, const char *directory,
+                        int showCommand, std::chrono::milliseconds answerTimeout = std::chrono::seconds(5),
                         const WaitStep &waitStep = {});
 
 }  // namespace keskor::platform

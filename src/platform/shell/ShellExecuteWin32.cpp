@@ -2,23 +2,22 @@
 // of its names as macros with the same values.
 #include "ShellExecute.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <cstring>
 
 namespace keskor::platform {
 
-HINSTANCE ShellExecuteA(HWND window, const char *verb, const char *file, const char *parameters,
-                        const char *directory, int showCommand, std::chrono::milliseconds, const WaitStep &)
+HINSTANCE ShellExecuteA(HWND window, const char *verb, const char *file, const char *parameters, const char *directory,
+                        int showCommand, std::chrono::milliseconds, const WaitStep &)
 {
     // The same rules as elsewhere: only "open", and a link is one argument.
     if (verb == nullptr || std::strcmp(verb, "open") != 0 || parameters != nullptr || directory != nullptr)
         return SE_ERR_NOASSOC;
     if (file == nullptr || file[0] == '\0' || file[0] == '-')
         return SE_ERR_FNF;
-    const ::HINSTANCE result =
-        ::ShellExecuteA(static_cast<::HWND>(window), verb, file, nullptr, nullptr, showCommand);
+    const ::HINSTANCE result = ::ShellExecuteA(static_cast<::HWND>(window), verb, file, nullptr, nullptr, showCommand);
     return reinterpret_cast<HINSTANCE>(result);
 }
 

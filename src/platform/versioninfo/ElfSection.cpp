@@ -54,8 +54,8 @@ public:
         const std::uint64_t offsetAt = shape_.is64 ? 24 : 16;
         const std::uint64_t sizeAt = shape_.is64 ? 32 : 20;
         const std::uint64_t linkAt = shape_.is64 ? 40 : 24;
-        return U32(at, h.name) && U32(at + 4, h.type) && Word(at + offsetAt, h.offset) &&
-               Word(at + sizeAt, h.size) && U32(at + linkAt, h.link);
+        return U32(at, h.name) && U32(at + 4, h.type) && Word(at + offsetAt, h.offset) && Word(at + sizeAt, h.size) &&
+               U32(at + linkAt, h.link);
     }
 
 private:
@@ -123,8 +123,8 @@ std::optional<FileRange> FindElfSection(const RandomAccessBytes &file, std::stri
     std::uint64_t tableOffset = 0;
     std::uint16_t entrySize = 0, count16 = 0, namesIndex16 = 0;
     const std::uint64_t tail = shape.is64 ? 0x3A : 0x2E;
-    if (!elf.Word(shape.is64 ? 0x28 : 0x20, tableOffset) || !elf.U16(tail, entrySize) ||
-        !elf.U16(tail + 2, count16) || !elf.U16(tail + 4, namesIndex16))
+    if (!elf.Word(shape.is64 ? 0x28 : 0x20, tableOffset) || !elf.U16(tail, entrySize) || !elf.U16(tail + 2, count16) ||
+        !elf.U16(tail + 4, namesIndex16))
         return std::nullopt;
     const std::uint16_t minimumEntry = shape.is64 ? 64 : 40;
     if (tableOffset == 0 || entrySize < minimumEntry)

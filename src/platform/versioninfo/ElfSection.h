@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RandomAccessBytes.h"
 #include "FileRange.h"
+#include "RandomAccessBytes.h"
 
 #include <optional>
 #include <string_view>

@@ -62,8 +62,7 @@ class ResourceWalker {
 public:
     ResourceWalker(const RandomAccessBytes &file, const ImageMap &map, std::uint32_t rootRva)
         : file_(file), map_(map), rootRva_(rootRva)
-    {
-    }
+    {}
 
     // The id entries of the directory at offset (from the resource root).
     std::optional<std::vector<DirectoryEntry>> IdEntries(std::uint32_t offset) const
@@ -160,8 +159,8 @@ std::optional<PeLayout> ReadLayout(const RandomAccessBytes &file)
     std::uint32_t directoryCount = 0;
     PeLayout layout;
     if (optionalSize < resourceField + 8 || !file.ReadU32(optional + countField, kLE, directoryCount) ||
-        directoryCount <= kResourceDirectoryIndex ||
-        !file.ReadU32(optional + resourceField, kLE, layout.resourceRva) || layout.resourceRva == 0)
+        directoryCount <= kResourceDirectoryIndex || !file.ReadU32(optional + resourceField, kLE, layout.resourceRva) ||
+        layout.resourceRva == 0)
         return std::nullopt;
 
     std::vector<std::uint8_t> table(sectionCount * kSectionHeaderSize);
@@ -169,7 +168,8 @@ std::optional<PeLayout> ReadLayout(const RandomAccessBytes &file)
         return std::nullopt;
     layout.sections.resize(sectionCount);
     for (std::size_t i = 0; i < sectionCount; ++i) {
-        const MemorySource header{std::span<const std::uint8_t>(table).subspan(i * kSectionHeaderSize, kSectionHeaderSize)};
+        const MemorySource header{
+            std::span<const std::uint8_t>(table).subspan(i * kSectionHeaderSize, kSectionHeaderSize)};
         Section &s = layout.sections[i];
         header.ReadU32(8, kLE, s.virtualSize);
         header.ReadU32(12, kLE, s.virtualAddress);
@@ -181,8 +181,7 @@ std::optional<PeLayout> ReadLayout(const RandomAccessBytes &file)
 
 }  // namespace
 
-std::optional<std::size_t> ChooseResourceLanguage(std::span<const std::uint16_t> available,
-                                                  std::uint16_t userLanguage)
+std::optional<std::size_t> ChooseResourceLanguage(std::span<const std::uint16_t> available, std::uint16_t userLanguage)
 {
     if (available.empty())
         return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RandomAccessBytes.h"
 #include "FileRange.h"
+#include "RandomAccessBytes.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,8 +18,7 @@ inline constexpr std::uint16_t kLanguageEnglishUS = 0x0409;
 // one (the user's primary language without sublanguage, then the neutral
 // ids), else US English, else the first. Returns an index into available, or
 // nothing when available is empty.
-std::optional<std::size_t> ChooseResourceLanguage(std::span<const std::uint16_t> available,
-                                                  std::uint16_t userLanguage);
+std::optional<std::size_t> ChooseResourceLanguage(std::span<const std::uint16_t> available, std::uint16_t userLanguage);
 
 // Finds the version resource (type 16, id 1) of a PE32 or PE32+ file by
 // walking its resource directory. Every offset is checked against the file;

@@ -127,8 +127,8 @@ int VerQueryValueA(void *block, const char *subBlock, void **value, unsigned *le
 
 std::uint32_t VerLanguageNameA(std::uint32_t language, char *name, std::uint32_t size)
 {
-    const std::string text = language <= 0xFFFF ? LanguageDisplayName(static_cast<std::uint16_t>(language))
-                                                 : std::string();
+    const std::string text =
+        language <= 0xFFFF ? LanguageDisplayName(static_cast<std::uint16_t>(language)) : std::string();
     if (name != nullptr && size > 0) {
         std::size_t fits = std::min<std::size_t>(text.size(), size - 1);
         // Do not split a UTF-8 sequence: back up over continuation bytes.

@@ -48,8 +48,7 @@ void CaptionWidget::paintEvent(QPaintEvent *event)
     int flags = alignment_ | Qt::AlignTop | Qt::TextShowMnemonic;
     if (wordWrap_)
         flags |= Qt::TextWordWrap;
-    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), shown_,
-                          QPalette::WindowText);
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), shown_, QPalette::WindowText);
 }
 
 void CaptionWidget::mouseReleaseEvent(QMouseEvent *event)

@@ -10,18 +10,8 @@ namespace {
 // The classic radio indicator, 12 by 12: outer ring dark above and white
 // below, inner ring black above and light below, white inside.
 constexpr const char *kRadioRings[12] = {
-    "....oooo....",
-    "..ooiiiioo..",
-    ".oii    iiO.",
-    ".oi      IO.",
-    "oi        IO",
-    "oi        IO",
-    "oi        IO",
-    "oi        IO",
-    ".oI      IO.",
-    ".OII    IIO.",
-    "..OOIIIIOO..",
-    "....OOOO....",
+    "....oooo....", "..ooiiiioo..", ".oii    iiO.", ".oi      IO.", "oi        IO", "oi        IO",
+    "oi        IO", "oi        IO", ".oI      IO.", ".OII    IIO.", "..OOIIIIOO..", "....OOOO....",
 };
 constexpr const char *kRadioDot[4] = {
     " XX ",
@@ -34,8 +24,8 @@ void DrawRadio(QPainter &painter, const QStyleOption &option)
 {
     const QPalette &palette = option.palette;
     const bool enabled = option.state & QStyle::State_Enabled;
-    const QColor inside = enabled && !(option.state & QStyle::State_Sunken) ? palette.base().color()
-                                                                            : palette.button().color();
+    const QColor inside =
+        enabled && !(option.state & QStyle::State_Sunken) ? palette.base().color() : palette.button().color();
     const QPoint origin(option.rect.x(), option.rect.y() + (option.rect.height() - 12) / 2);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -44,12 +34,23 @@ void DrawRadio(QPainter &painter, const QStyleOption &option)
         for (int x = 0; x < 12; ++x) {
             QColor colour;
             switch (row[x]) {
-            case 'o': colour = palette.dark().color(); break;
-            case 'i': colour = palette.shadow().color(); break;
-            case 'O': colour = palette.light().color(); break;
-            case 'I': colour = palette.midlight().color(); break;
-            case ' ': colour = inside; break;
-            default: continue;
+            case 'o':
+                colour = palette.dark().color();
+                break;
+            case 'i':
+                colour = palette.shadow().color();
+                break;
+            case 'O':
+                colour = palette.light().color();
+                break;
+            case 'I':
+                colour = palette.midlight().color();
+                break;
+            case ' ':
+                colour = inside;
+                break;
+            default:
+                continue;
             }
             painter.fillRect(QRect(origin + QPoint(x, y), QSize(1, 1)), colour);
         }

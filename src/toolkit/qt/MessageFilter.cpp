@@ -1,7 +1,7 @@
 #include "MessageFilter.h"
 
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 
 namespace vcl {
 

@@ -30,8 +30,7 @@ class ApplicationPeer {
 public:
     ApplicationPeer(int argc, char *program)
         : argc(argc), argv{program, nullptr}, app(std::make_unique<GuardedApplication>(this->argc, argv.data()))
-    {
-    }
+    {}
 
     // What Qt sees of the command line; it must outlive app.
     int argc;
@@ -65,7 +64,7 @@ void TApplication::Initialize()
     // The classic look the windows were laid out for.
     if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
         auto *style = new DeferredIconStyle(new ClassicLookStyle(windows));  // each owns the one it wraps
-        QApplication::setStyle(style);                 // owns style
+        QApplication::setStyle(style);                                       // owns style
         QApplication::setPalette(style->standardPalette());
     }
     LoadWindowFonts();
@@ -77,8 +76,7 @@ void TApplication::SetDesktopIdentity(const std::string &desktopId, const TPixel
 {
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
     // The image only borrows the pixels; the pixmap made from it has its own.
-    const QImage image(reinterpret_cast<const uchar *>(icon.pixels), icon.width, icon.height,
-                       QImage::Format_ARGB32);
+    const QImage image(reinterpret_cast<const uchar *>(icon.pixels), icon.width, icon.height, QImage::Format_ARGB32);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 

@@ -10,8 +10,7 @@ namespace vcl {
 
 TControl::TControl(TForm *owner, std::unique_ptr<ControlPeer> peer)
     : TComponent(owner), form_(owner), peer_(std::move(peer)), tabOrder_(owner->RegisterControl(this))
-{
-}
+{}
 
 TControl::~TControl()
 {
@@ -38,18 +37,42 @@ void TControl::SetBounds(int left, int top, int width, int height)
     peer_->widget->setGeometry(left, top, width, height);
 }
 
-int TControl::Left() const { return peer_->widget->x(); }
-int TControl::Top() const { return peer_->widget->y(); }
-int TControl::Width() const { return peer_->widget->width(); }
-int TControl::Height() const { return peer_->widget->height(); }
+int TControl::Left() const
+{
+    return peer_->widget->x();
+}
+int TControl::Top() const
+{
+    return peer_->widget->y();
+}
+int TControl::Width() const
+{
+    return peer_->widget->width();
+}
+int TControl::Height() const
+{
+    return peer_->widget->height();
+}
 
-bool TControl::Visible() const { return !peer_->widget->isHidden(); }
+bool TControl::Visible() const
+{
+    return !peer_->widget->isHidden();
+}
 
-void TControl::SetVisible(bool visible) { peer_->widget->setVisible(visible); }
+void TControl::SetVisible(bool visible)
+{
+    peer_->widget->setVisible(visible);
+}
 
-bool TControl::Enabled() const { return peer_->widget->isEnabled(); }
+bool TControl::Enabled() const
+{
+    return peer_->widget->isEnabled();
+}
 
-void TControl::SetEnabled(bool enabled) { peer_->widget->setEnabled(enabled); }
+void TControl::SetEnabled(bool enabled)
+{
+    peer_->widget->setEnabled(enabled);
+}
 
 void TControl::SetFocus()
 {

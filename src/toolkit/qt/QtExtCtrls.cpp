@@ -48,7 +48,7 @@ public:
     QRadioButton *Button(int index) const
     {
         return index >= 0 && index < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(index)]
-                                                                       : nullptr;
+                                                                      : nullptr;
     }
 
     QWidget *FocusWidget() const override

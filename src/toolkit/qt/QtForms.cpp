@@ -113,13 +113,31 @@ void TForm::SetCaption(const std::string &caption)
     peer_->window->setWindowTitle(QString::fromStdString(caption));
 }
 
-int TForm::Left() const { return peer_->window->x(); }
-int TForm::Top() const { return peer_->window->y(); }
-void TForm::SetLeft(int left) { peer_->window->move(left, peer_->window->y()); }
-void TForm::SetTop(int top) { peer_->window->move(peer_->window->x(), top); }
+int TForm::Left() const
+{
+    return peer_->window->x();
+}
+int TForm::Top() const
+{
+    return peer_->window->y();
+}
+void TForm::SetLeft(int left)
+{
+    peer_->window->move(left, peer_->window->y());
+}
+void TForm::SetTop(int top)
+{
+    peer_->window->move(peer_->window->x(), top);
+}
 
-int TForm::ClientWidth() const { return peer_->client->width(); }
-int TForm::ClientHeight() const { return peer_->client->height(); }
+int TForm::ClientWidth() const
+{
+    return peer_->client->width();
+}
+int TForm::ClientHeight() const
+{
+    return peer_->client->height();
+}
 
 void TForm::SetClientSize(int width, int height)
 {

@@ -24,8 +24,7 @@ public:
     QPointer<QMenuBar> menuBar;  // child of the form's window
 };
 
-TMenuItem::TMenuItem(TForm *owner)
-    : TComponent(owner), form_(owner), peer_(std::make_unique<MenuItemPeer>())
+TMenuItem::TMenuItem(TForm *owner) : TComponent(owner), form_(owner), peer_(std::make_unique<MenuItemPeer>())
 {
     peer_->action = new QAction(qt::Window(owner));
     QObject::connect(peer_->action, &QAction::triggered, peer_->action, [this] { Click(); });

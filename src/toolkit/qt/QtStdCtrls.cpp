@@ -25,9 +25,12 @@ namespace {
 int ToQtAlignment(TAlignment alignment)
 {
     switch (alignment) {
-    case TAlignment::taRightJustify: return Qt::AlignRight;
-    case TAlignment::taCenter: return Qt::AlignHCenter;
-    case TAlignment::taLeftJustify: break;
+    case TAlignment::taRightJustify:
+        return Qt::AlignRight;
+    case TAlignment::taCenter:
+        return Qt::AlignHCenter;
+    case TAlignment::taLeftJustify:
+        break;
     }
     return Qt::AlignLeft;
 }
@@ -93,9 +96,15 @@ void TStaticText::SetBorderStyle(TStaticBorderStyle style)
     borderStyle_ = style;
     QFrame *frame = CaptionView(*this);
     switch (style) {
-    case TStaticBorderStyle::sbsNone: frame->setFrameStyle(QFrame::NoFrame); break;
-    case TStaticBorderStyle::sbsSingle: frame->setFrameStyle(QFrame::Box | QFrame::Plain); break;
-    case TStaticBorderStyle::sbsSunken: frame->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    case TStaticBorderStyle::sbsNone:
+        frame->setFrameStyle(QFrame::NoFrame);
+        break;
+    case TStaticBorderStyle::sbsSingle:
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        break;
+    case TStaticBorderStyle::sbsSunken:
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
     }
     frame->setLineWidth(1);
 }
@@ -202,8 +211,7 @@ void TEdit::SetReadOnly(bool readOnly)
 
 // ---- push buttons ----
 
-TButton::TButton(TForm *owner)
-    : TControl(owner, std::make_unique<ControlPeer>(new QPushButton(qt::ClientArea(owner))))
+TButton::TButton(TForm *owner) : TControl(owner, std::make_unique<ControlPeer>(new QPushButton(qt::ClientArea(owner))))
 {
     QPushButton *push = qt::PushButton(this);
     QObject::connect(push, &QPushButton::clicked, push, [this] { Clicked(); });

@@ -60,8 +60,14 @@ void TControl::SetBounds(int left, int top, int width, int height)
     peer_->LayOut();
 }
 
-int TControl::Left() const { return Bounds(peer_->window).left; }
-int TControl::Top() const { return Bounds(peer_->window).top; }
+int TControl::Left() const
+{
+    return Bounds(peer_->window).left;
+}
+int TControl::Top() const
+{
+    return Bounds(peer_->window).top;
+}
 int TControl::Width() const
 {
     const RECT rect = Bounds(peer_->window);
@@ -84,7 +90,10 @@ void TControl::SetVisible(bool visible)
         ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
 }
 
-bool TControl::Enabled() const { return IsWindowEnabled(peer_->window) != FALSE; }
+bool TControl::Enabled() const
+{
+    return IsWindowEnabled(peer_->window) != FALSE;
+}
 
 void TControl::SetEnabled(bool enabled)
 {

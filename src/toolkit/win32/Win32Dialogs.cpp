@@ -49,8 +49,8 @@ LRESULT CALLBACK WatchBox(int code, WPARAM wParam, LPARAM lParam)
     if (code == HCBT_CREATEWND && hook) {
         // The first window made is the box itself.
         HWND box = reinterpret_cast<HWND>(wParam);
-        placement.boxProcedure = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(BoxProcedure)));
+        placement.boxProcedure =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(BoxProcedure)));
         UnhookWindowsHookEx(hook);
         placement.hook = nullptr;
     }

@@ -16,8 +16,7 @@ class RadioGroupPeer final : public ControlPeer {
 public:
     explicit RadioGroupPeer(TForm *owner)
         : ControlPeer(win32::CreateControlWindow(owner, L"BUTTON", BS_GROUPBOX, 0), &owner->Peer()), owner(owner)
-    {
-    }
+    {}
     ~RadioGroupPeer() override
     {
         for (const Item &item : items) {
@@ -29,7 +28,7 @@ public:
     HWND Button(int index) const
     {
         return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)].window
-                                                                       : nullptr;
+                                                                    : nullptr;
     }
 
     HWND FocusWindow() const override

@@ -13,10 +13,9 @@ FontHandle::FontHandle(const TFont &font)
 {
     // A negative height asks for the character height, without the
     // internal leading, as the designer measured it.
-    font_ = CreateFontW(-CharacterHeight(font), 0, 0, 0, font.style.bold ? FW_BOLD : FW_NORMAL,
-                        font.style.italic, font.style.underline, font.style.strikeOut, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                        Widen(font.name).c_str());
+    font_ = CreateFontW(-CharacterHeight(font), 0, 0, 0, font.style.bold ? FW_BOLD : FW_NORMAL, font.style.italic,
+                        font.style.underline, font.style.strikeOut, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, Widen(font.name).c_str());
 }
 
 FontHandle &FontHandle::operator=(FontHandle &&other) noexcept

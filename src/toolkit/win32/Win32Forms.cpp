@@ -93,7 +93,8 @@ void ApplyFrame(const TForm &form)
     HWND window = form.Peer().window;
     SetWindowLongPtrW(window, GWL_STYLE,
                       static_cast<LONG_PTR>(FrameStyle(form) | (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE)));
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     ApplyClientSize(form);
 }
 
@@ -117,7 +118,8 @@ HWND FirstFocusWindow(const TForm &form)
 void RestoreFocus(TForm &form)
 {
     FormPeer &peer = form.Peer();
-    HWND target = peer.focus && IsWindow(peer.focus) && IsWindowVisible(peer.focus) ? peer.focus : FirstFocusWindow(form);
+    HWND target =
+        peer.focus && IsWindow(peer.focus) && IsWindowVisible(peer.focus) ? peer.focus : FirstFocusWindow(form);
     if (target)
         SetFocus(target);
 }
@@ -210,7 +212,8 @@ LRESULT FormMessage(TForm &form, HWND window, UINT message, WPARAM wParam, LPARA
         break;
     case WM_HELP:
         return TRUE;  // F1 is the menu's shortcut
-    default: break;
+    default:
+        break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -265,9 +268,9 @@ HWND CreateControlWindow(TForm *form, const wchar_t *windowClass, DWORD style, D
     const bool radioItem = _wcsicmp(windowClass, L"BUTTON") == 0 && (style & BS_TYPEMASK) == BS_RADIOBUTTON;
     if (!radioItem)
         style |= WS_GROUP;
-    HWND window = CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                                  form->Peer().window, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
-                                  GetModuleHandleW(nullptr), nullptr);
+    HWND window =
+        CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form->Peer().window,
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     ApplyFont(window, form->Peer().font.Get());
     return window;
 }
@@ -311,8 +314,14 @@ void TForm::SetCaption(const std::string &caption)
     win32::SetWindowText(peer_->window, caption);
 }
 
-int TForm::Left() const { return WindowRect(peer_->window).left; }
-int TForm::Top() const { return WindowRect(peer_->window).top; }
+int TForm::Left() const
+{
+    return WindowRect(peer_->window).left;
+}
+int TForm::Top() const
+{
+    return WindowRect(peer_->window).top;
+}
 
 void TForm::SetLeft(int left)
 {

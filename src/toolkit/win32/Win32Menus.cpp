@@ -67,8 +67,7 @@ void Refresh(TForm *form)
 
 }  // namespace
 
-TMenuItem::TMenuItem(TForm *owner)
-    : TComponent(owner), form_(owner), peer_(std::make_unique<MenuItemPeer>())
+TMenuItem::TMenuItem(TForm *owner) : TComponent(owner), form_(owner), peer_(std::make_unique<MenuItemPeer>())
 {
     peer_->id = win32::NewCommandId();
     form_->Peer().commands[peer_->id] = [this] { Click(); };
@@ -115,8 +114,8 @@ bool TMenuItem::Enabled() const
     if (!peer_->parent)
         return true;
     const int position = PositionOf(*peer_);
-    return position < 0 || !(GetMenuState(peer_->parent, static_cast<UINT>(position), MF_BYPOSITION) &
-                             (MF_GRAYED | MF_DISABLED));
+    return position < 0 ||
+           !(GetMenuState(peer_->parent, static_cast<UINT>(position), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED));
 }
 
 void TMenuItem::SetEnabled(bool enabled)

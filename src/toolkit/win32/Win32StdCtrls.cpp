@@ -13,9 +13,12 @@ namespace {
 DWORD AlignmentStyle(TAlignment alignment, bool wordWrap)
 {
     switch (alignment) {
-    case TAlignment::taRightJustify: return SS_RIGHT;
-    case TAlignment::taCenter: return SS_CENTER;
-    case TAlignment::taLeftJustify: break;
+    case TAlignment::taRightJustify:
+        return SS_RIGHT;
+    case TAlignment::taCenter:
+        return SS_CENTER;
+    case TAlignment::taLeftJustify:
+        break;
     }
     return wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
 }
@@ -26,8 +29,8 @@ std::unique_ptr<ControlPeer> StaticPeer(TForm *owner)
 {
     // SS_NOTIFY: a label that is a link hears its clicks.
     const UINT id = win32::NewCommandId();
-    return std::make_unique<ControlPeer>(
-        win32::CreateControlWindow(owner, L"STATIC", SS_LEFT | SS_NOTIFY, 0, id), &owner->Peer(), id);
+    return std::make_unique<ControlPeer>(win32::CreateControlWindow(owner, L"STATIC", SS_LEFT | SS_NOTIFY, 0, id),
+                                         &owner->Peer(), id);
 }
 
 }  // namespace
@@ -64,8 +67,9 @@ void TCustomLabel::UpdateFlags()
 {
     HWND window = Peer().window;
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-    SetWindowLongPtrW(window, GWL_STYLE, (style & ~static_cast<LONG_PTR>(kAlignmentMask)) |
-                                             static_cast<LONG_PTR>(AlignmentStyle(alignment_, wordWrap_)));
+    SetWindowLongPtrW(window, GWL_STYLE,
+                      (style & ~static_cast<LONG_PTR>(kAlignmentMask)) |
+                          static_cast<LONG_PTR>(AlignmentStyle(alignment_, wordWrap_)));
     InvalidateRect(window, nullptr, TRUE);
 }
 
@@ -91,8 +95,7 @@ void TStaticText::SetBorderStyle(TStaticBorderStyle style)
 TEdit::TEdit(TForm *owner)
     : TControl(owner, std::make_unique<ControlPeer>(win32::CreateControlWindow(
                           owner, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE)))
-{
-}
+{}
 
 std::string TEdit::Text() const
 {

@@ -14,19 +14,19 @@
 #include <string_view>
 #include <vector>
 
-#include "batch.h"
-#include "batch_parallel.h"
-#include "byte_io.h"
-#include "command_line.h"
-#include "decimal_separator.h"
-#include "fpu_control.h"
-#include "one_triangle.h"
-#include "printable_text.h"
-#include "usage.h"
+#include "Batch.h"
+#include "BatchParallel.h"
+#include "ByteIo.h"
+#include "CommandLine.h"
+#include "DecimalSeparator.h"
+#include "FpuControl.h"
+#include "OneTriangle.h"
+#include "PrintableText.h"
+#include "Usage.h"
 
 namespace {
 
-using keskor::solve::CommandLine;
+using keskor::solve_cli::CommandLine;
 
 #ifdef _WIN32
 // Windows has no descriptors to keep from child programs (none are started),
@@ -42,46 +42,51 @@ constexpr std::size_t kMaxPathShown = 4096;
 
 // Opens the batch file for reading; -1 (with a message on stderr) when it
 // cannot be read as a file.
-int OpenBatchFile(const std::string &path) {
+int OpenBatchFile(const std::string &path)
+{
 #ifdef _WIN32
     // Windows does not open a folder at all, so ask first for the same message.
     struct stat kind {};
     if (::stat(path.c_str(), &kind) == 0 && S_ISDIR(kind.st_mode)) {
-        std::cerr << "keskor-solve: '" << keskor::solve::Printable(path, kMaxPathShown) << "' is a directory\n";
+        std::cerr << "keskor-solve: '" << keskor::solve_cli::Printable(path, kMaxPathShown) << "' is a directory\n";
         return -1;
     }
 #endif
     const int fd = ::open(path.c_str(), kOpenFlags);
     if (fd < 0) {
-        std::cerr << "keskor-solve: cannot open '" << keskor::solve::Printable(path, kMaxPathShown) << "': " << std::strerror(errno)
-                  << '\n';
+        std::cerr << "keskor-solve: cannot open '" << keskor::solve_cli::Printable(path, kMaxPathShown)
+                  << "': " << std::strerror(errno) << '\n';
         return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::cerr << "keskor-solve: '" << keskor::solve::Printable(path, kMaxPathShown) << "' is a directory\n";
+        std::cerr << "keskor-solve: '" << keskor::solve_cli::Printable(path, kMaxPathShown) << "' is a directory\n";
         ::close(fd);
         return -1;
     }
     return fd;
 }
 
-int RunBatchCommand(const CommandLine &line) {
+int RunBatchCommand(const CommandLine &line)
+{
     const bool standardInput = line.batchFile == "-";
     const int fd = standardInput ? STDIN_FILENO : OpenBatchFile(line.batchFile);
-    if (fd < 0) return 1;
-    keskor::solve::FdSource source(fd);
-    keskor::solve::BatchOptions options;
+    if (fd < 0)
+        return 1;
+    keskor::solve_cli::FdSource source(fd);
+    keskor::solve_cli::BatchOptions options;
     options.output = line.output;
-    options.jobs = line.jobs > 0 ? line.jobs : keskor::solve::AvailableCores();
-    const int status = keskor::solve::RunBatch(source, std::cout, std::cerr, line.format, options);
-    if (!standardInput) ::close(fd);
+    options.jobs = line.jobs > 0 ? line.jobs : keskor::solve_cli::AvailableCores();
+    const int status = keskor::solve_cli::RunBatch(source, std::cout, std::cerr, line.format, options);
+    if (!standardInput)
+        ::close(fd);
     return status;
 }
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     std::ios::sync_with_stdio(false);
 #ifdef _WIN32
     _setmode(STDIN_FILENO, _O_BINARY);
@@ -91,25 +96,26 @@ int main(int argc, char **argv) {
     keskor::platform::LoadProgramFpuSetting();
 
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const CommandLine line = keskor::solve::ParseCommandLine(args, keskor::platform::ReadDecimalSeparator());
+    const CommandLine line = keskor::solve_cli::ParseCommandLine(args, keskor::platform::ReadDecimalSeparator());
 
     int status = 0;
     switch (line.action) {
     case CommandLine::Action::Help:
-        std::cout << keskor::solve::HelpText();
+        std::cout << keskor::solve_cli::HelpText();
         break;
     case CommandLine::Action::UsageError:
-        std::cerr << "keskor-solve: " << line.error << '\n' << keskor::solve::UsageText();
+        std::cerr << "keskor-solve: " << line.error << '\n' << keskor::solve_cli::UsageText();
         return kUsageStatus;
     case CommandLine::Action::OneTriangle:
-        status = keskor::solve::SolveOneTriangle(line.one, line.format, line.output, line.svgFile, std::cout, std::cerr);
+        status =
+            keskor::solve_cli::SolveOneTriangle(line.one, line.format, line.output, line.svgFile, std::cout, std::cerr);
         break;
     case CommandLine::Action::Batch:
         return RunBatchCommand(line);  // it reports a failed write itself, once
     }
     std::cout.flush();
     if (!std::cout) {
-        std::cerr << "keskor-solve: " << keskor::solve::kCannotWrite << '\n';
+        std::cerr << "keskor-solve: " << keskor::solve_cli::kCannotWrite << '\n';
         return 1;
     }
     return status;

@@ -21,13 +21,27 @@ void AppendEscaped(std::string &out, std::string_view valid)
 {
     for (const char c : valid) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escaped[8];
@@ -65,7 +79,8 @@ std::string JsonFileName(std::string_view name)
         }
         for (std::int32_t j = start; j < i; ++j) {
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\udc%02x", static_cast<unsigned char>(name[static_cast<std::size_t>(j)]));
+            std::snprintf(escaped, sizeof escaped, "\\udc%02x",
+                          static_cast<unsigned char>(name[static_cast<std::size_t>(j)]));
             out += escaped;
         }
     }

@@ -28,25 +28,24 @@ namespace {
 constexpr int kUsageStatus = 2;
 constexpr int kWriteFailedStatus = 3;
 
-constexpr std::string_view kUsage =
-    "Usage: keskor-verinfo [--json] FILE...\n"
-    "Prints the version information of each FILE: its ten version strings and\n"
-    "the name of their language, one \"Key: value\" per line, or with --json one\n"
-    "JSON object per file and line.\n"
-    "\n"
-    "In the text form, control characters in a value or file name are shown\n"
-    "escaped (\\n, \\r, \\t, \\xNN, \\u00NN), as are bytes that are not UTF-8.\n"
-    "--json gives the exact values; in its \"file\", a byte of the name that is\n"
-    "not part of valid UTF-8 is written \\udcNN (NN the byte in hex), so every\n"
-    "name can be told apart and its bytes had back.\n"
-    "\n"
-    "A file without version information is reported as such, and standard\n"
-    "error says why: the file is missing, is not a regular file, cannot be\n"
-    "read, or has no version resource.\n"
-    "\n"
-    "Exit status: 0 when at least one FILE had version information (others\n"
-    "may have had none), 1 when none had, 2 for a usage error, 3 when the\n"
-    "output could not be written.\n";
+constexpr std::string_view kUsage = "Usage: keskor-verinfo [--json] FILE...\n"
+                                    "Prints the version information of each FILE: its ten version strings and\n"
+                                    "the name of their language, one \"Key: value\" per line, or with --json one\n"
+                                    "JSON object per file and line.\n"
+                                    "\n"
+                                    "In the text form, control characters in a value or file name are shown\n"
+                                    "escaped (\\n, \\r, \\t, \\xNN, \\u00NN), as are bytes that are not UTF-8.\n"
+                                    "--json gives the exact values; in its \"file\", a byte of the name that is\n"
+                                    "not part of valid UTF-8 is written \\udcNN (NN the byte in hex), so every\n"
+                                    "name can be told apart and its bytes had back.\n"
+                                    "\n"
+                                    "A file without version information is reported as such, and standard\n"
+                                    "error says why: the file is missing, is not a regular file, cannot be\n"
+                                    "read, or has no version resource.\n"
+                                    "\n"
+                                    "Exit status: 0 when at least one FILE had version information (others\n"
+                                    "may have had none), 1 when none had, 2 for a usage error, 3 when the\n"
+                                    "output could not be written.\n";
 
 // Standard output, with the first failed write remembered.
 class Output {

@@ -2,8 +2,8 @@
 // through FreeType pixel for pixel; damaged and foreign input; the real
 // fonts-wine file when it is installed.
 
+#include "BitmapFontFuzzBody.h"
 #include "WindowsBitmapFont.h"
-#include "bitmap_font_fuzz_body.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -79,11 +79,11 @@ Bytes MakeFnt(const std::vector<TinyGlyph> &glyphs, unsigned first, unsigned cha
     const unsigned faceOffset = base + static_cast<unsigned>(bitmaps.size());
 
     Bytes out;
-    Put16(out, 0x200);                                              // version
+    Put16(out, 0x200);                                                // version
     Put32(out, faceOffset + static_cast<unsigned>(face.size()) + 1);  // file size
-    out.resize(out.size() + 60, 0);                                 // copyright
+    out.resize(out.size() + 60, 0);                                   // copyright
     for (const unsigned value : {0u, 6u, 96u, 96u, kAscent, kLeading, 0u})
-        Put16(out, value);  // type, points, resolutions, ascent, leadings
+        Put16(out, value);             // type, points, resolutions, ascent, leadings
     out.insert(out.end(), {0, 0, 0});  // italic, underline, strike-out
     Put16(out, 400);                   // weight
     out.push_back(static_cast<unsigned char>(charset));
@@ -110,8 +110,8 @@ Bytes MakeFnt(const std::vector<TinyGlyph> &glyphs, unsigned first, unsigned cha
 }
 
 const TinyGlyph kA{{".....", "..#..", ".#.#.", "#...#", "#####", "#...#", "#...#", "....."}};
-const TinyGlyph kWide{{"##########", "#........#", "..........", "..........", "..........", "..........",
-                       "#........#", "##########"}};
+const TinyGlyph kWide{
+    {"##########", "#........#", "..........", "..........", "..........", "..........", "#........#", "##########"}};
 
 // A font read back through FreeType, as the program's window font is.
 class ReadBack {
@@ -186,9 +186,8 @@ TEST(BitmapFont, EachStrikeComesWithItsBoldForm)
     const ReadBack bold(fonts[1]);
     ASSERT_TRUE(bold.Ok());
     EXPECT_TRUE(bold.Bold());
-    EXPECT_EQ(bold.Picture('A', &advance),
-              (std::vector<std::string>{"......", "..##..", ".####.", "##..##", "######", "##..##", "##..##",
-                                        "......"}));
+    EXPECT_EQ(bold.Picture('A', &advance), (std::vector<std::string>{"......", "..##..", ".####.", "##..##", "######",
+                                                                     "##..##", "##..##", "......"}));
     EXPECT_EQ(advance, 6);
     EXPECT_EQ(bold.Picture('B')[1], "##.......##");
 }
@@ -230,7 +229,12 @@ TEST(BitmapFont, RefusesWhatIsNotAnAnsiBitmapFont)
         {"text", Bytes(text.begin(), text.end())},
         {"a symbol font (another code page)", MakeFnt({kA, kWide}, 'A', 2)},
         {"the header alone", Bytes(good.begin(), good.begin() + 118)},
-        {"a wrong version", [&] { Bytes b = good; b[1] = 0x05; return b; }()},
+        {"a wrong version",
+         [&] {
+             Bytes b = good;
+             b[1] = 0x05;
+             return b;
+         }()},
     };
     for (const Case &c : cases)
         EXPECT_TRUE(BitmapFontToPcf(c.bytes).empty()) << c.what;

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "HelpFile.h"
-#include "help_file_fuzz_body.h"
+#include "HelpFileFuzzBody.h"
 
 namespace help = keskor::platform::help;
 
@@ -27,20 +27,19 @@ using Kind = help::Block::Kind;
 
 TEST(HelpFile, BuildsTopicsParagraphsAndItems)
 {
-    const help::Document doc = ParseOk(
-        "KESKOR HELP 1\r\n"
-        "# comment\n"
-        "= The Title\n"
-        "@1 First topic\n"
-        "One line\n"
-        "and the next.\n"
-        "\n"
-        "- An item\n"
-        "  continued\n"
-        "- Second item\n"
-        "After the list.\n"
-        "@42   Second topic  \n"
-        "Text.\n");
+    const help::Document doc = ParseOk("KESKOR HELP 1\r\n"
+                                       "# comment\n"
+                                       "= The Title\n"
+                                       "@1 First topic\n"
+                                       "One line\n"
+                                       "and the next.\n"
+                                       "\n"
+                                       "- An item\n"
+                                       "  continued\n"
+                                       "- Second item\n"
+                                       "After the list.\n"
+                                       "@42   Second topic  \n"
+                                       "Text.\n");
     EXPECT_EQ(doc.title, "The Title");
     ASSERT_EQ(doc.topics.size(), 2u);
     EXPECT_EQ(doc.topics[0].context, 1u);
@@ -72,19 +71,19 @@ TEST_P(BadHelpFile, NamesTheLine)
     EXPECT_FALSE(error.message.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadHelpFile,
-    ::testing::Values(BadCase{"Empty", "", 1}, BadCase{"OtherFormat", "{\\rtf1 hello}\n", 1},
-                      BadCase{"TextBeforeTopic", "KESKOR HELP 1\nhello\n", 2},
-                      BadCase{"NoContext", "KESKOR HELP 1\n@ Title\n", 2},
-                      BadCase{"ContextNotANumber", "KESKOR HELP 1\n@x1 Title\n", 2},
-                      BadCase{"ContextTooBig", "KESKOR HELP 1\n@4294967296 Title\n", 2},
-                      BadCase{"NegativeContext", "KESKOR HELP 1\n@-1 Title\n", 2},
-                      BadCase{"NoTitle", "KESKOR HELP 1\n@7\n", 2},
-                      BadCase{"DuplicateContext", "KESKOR HELP 1\n@1 A\n@2 B\n@1 C\n", 4},
-                      BadCase{"TitleAfterTopic", "KESKOR HELP 1\n@1 A\n= Late\n", 3},
-                      BadCase{"TooLarge", "KESKOR HELP 1\n@1 A\n" + std::string(help::kMaxFileSize, 'x'), 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadHelpFile,
+                         ::testing::Values(BadCase{"Empty", "", 1}, BadCase{"OtherFormat", "{\\rtf1 hello}\n", 1},
+                                           BadCase{"TextBeforeTopic", "KESKOR HELP 1\nhello\n", 2},
+                                           BadCase{"NoContext", "KESKOR HELP 1\n@ Title\n", 2},
+                                           BadCase{"ContextNotANumber", "KESKOR HELP 1\n@x1 Title\n", 2},
+                                           BadCase{"ContextTooBig", "KESKOR HELP 1\n@4294967296 Title\n", 2},
+                                           BadCase{"NegativeContext", "KESKOR HELP 1\n@-1 Title\n", 2},
+                                           BadCase{"NoTitle", "KESKOR HELP 1\n@7\n", 2},
+                                           BadCase{"DuplicateContext", "KESKOR HELP 1\n@1 A\n@2 B\n@1 C\n", 4},
+                                           BadCase{"TitleAfterTopic", "KESKOR HELP 1\n@1 A\n= Late\n", 3},
+                                           BadCase{"TooLarge",
+                                                   "KESKOR HELP 1\n@1 A\n" + std::string(help::kMaxFileSize, 'x'), 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(HelpFile, LimitsTheNumberOfTopics)
 {

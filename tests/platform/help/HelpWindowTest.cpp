@@ -19,13 +19,13 @@
 
 #include "HelpFile.h"
 #include "HelpWindow.h"
+#include "HelpWindowFuzzBody.h"
 #include "WinHelp.h"
-#include "help_window_fuzz_body.h"
 
 namespace fs = std::filesystem;
 using keskor::platform::HelpWindow;
-using keskor::platform::help::kMaxFileSize;
 using keskor::platform::WinHelp;
+using keskor::platform::help::kMaxFileSize;
 
 namespace {
 
@@ -45,10 +45,7 @@ protected:
         fs::remove_all(dir_);
     }
 
-    void Write(const fs::path &path, const std::string &text)
-    {
-        std::ofstream(path, std::ios::binary) << text;
-    }
+    void Write(const fs::path &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
 
     HelpWindow *Window() const { return owner_->findChild<HelpWindow *>(); }
 

@@ -40,9 +40,8 @@ TEST_F(FileExistsTest, AcceptsFilesOnlyNotDirectoriesOrMissingEntries)
         bool exists;
     };
     const Case cases[] = {
-        {"file.txt", true},        {"empty.txt", true},       {"link-to-file", true},
-        {"folder", false},         {"link-to-folder", false}, {"dangling", false},
-        {"missing.txt", false},    {"file.txt/inner", false},
+        {"file.txt", true},        {"empty.txt", true}, {"link-to-file", true}, {"folder", false},
+        {"link-to-folder", false}, {"dangling", false}, {"missing.txt", false}, {"file.txt/inner", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(FileExists(At(c.name)), c.exists) << c.name;
@@ -61,7 +60,7 @@ TEST(ProgramPathTest, NamesThisTestProgramByAbsolutePath)
     ASSERT_FALSE(path.empty());
     EXPECT_TRUE(fs::path(path).is_absolute());
     EXPECT_TRUE(FileExists(path));
-    EXPECT_EQ(fs::path(path).filename(), "test_platform_process");
+    EXPECT_EQ(fs::path(path).filename(), "keskor_platform_process_tests");
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         dir_ = fs::temp_directory_path() / ("keskor-shell-" + std::to_string(::getpid()) + "-" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name());
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
     }
@@ -38,7 +38,8 @@ protected:
     {
         const fs::path opener = dir_ / "xdg-open";
         std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
-                              << (dir_ / "args").string() << "'\n" << behaviour << "\n";
+                              << (dir_ / "args").string() << "'\n"
+                              << behaviour << "\n";
         fs::permissions(opener, fs::perms::owner_all);
         UsePath(dir_.string() + ":" + oldPath_);
     }

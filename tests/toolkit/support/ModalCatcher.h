@@ -15,7 +15,7 @@ struct SeenDialog {
     QString caption;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QPoint place;            // frame top-left on the screen
+    QPoint place;  // frame top-left on the screen
     int buttonCount = 0;
     bool okIsDefault = false;
     bool okIsEscape = false;

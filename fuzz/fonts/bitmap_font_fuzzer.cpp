@@ -1,7 +1,0 @@
-// libFuzzer entry for the Windows bitmap font conversion.
-#include "bitmap_font_fuzz_body.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
-{
-    return BitmapFontFuzzBody(data, size);
-}

@@ -1,0 +1,49 @@
+#include "HelpWindowFuzzBody.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <QWidget>
+
+#include "HelpWindow.h"
+#include "WinHelp.h"
+
+namespace {
+
+const std::filesystem::path &Directory()
+{
+    static const std::filesystem::path dir = [] {
+        auto path = std::filesystem::temp_directory_path() / ("keskor-help-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return dir;
+}
+
+}  // namespace
+
+int HelpWindowFuzzBody(const std::uint8_t *data, std::size_t size)
+{
+    const std::filesystem::path file = Directory() / "KESKOR.HLP";
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
+    }
+    QWidget owner;
+    const bool shown =
+        keskor::platform::WinHelp(&owner, "KESKOR.HLP", keskor::platform::kHelpContext, 1, {Directory().string()});
+    const auto *window = owner.findChild<keskor::platform::HelpWindow *>();
+    if (window == nullptr || !window->isVisible())
+        std::abort();
+    if (shown != window->CurrentContext().has_value())
+        std::abort();  // a topic on show, or else a message
+    if (shown ? window->CurrentContext() != 1u : window->Message().empty())
+        std::abort();
+    std::filesystem::remove(file);
+    return 0;
+}

@@ -1,9 +1,0 @@
-#include <cstddef>
-#include <cstdint>
-
-#include "csv_batch_fuzz_body.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    keskor::fuzz::CheckCsvBatch(data, size);
-    return 0;
-}

@@ -1,0 +1,122 @@
+// Checked extended arithmetic and the angle functions. Every operation
+// reads its operands through a barrier, computes once, and checks for its
+// fault before its result is used.
+
+#include "FpuChecks.h"
+#include "Numeric.h"
+
+namespace keskor::numeric {
+
+using detail::CheckFaults;
+using detail::Launder;
+
+namespace {
+
+constexpr Extended kPiOver180 = 0x8EFA351294E9C8AEp-69L;
+constexpr Extended k180OverPi = 0xE52EE0D31E0FBDC3p-58L;
+// fsin leaves operands of magnitude 2^63 and above unreduced.
+constexpr Extended kSineLimit = 0x1p63L;
+
+}  // namespace
+
+const Extended kPi = 0xC90FDAA22168C235p-62L;
+
+double StoreDouble(Extended value)
+{
+    double stored = static_cast<double>(Launder(value));
+    asm volatile("" : "+m"(stored));  // the rounding store happens here
+    CheckFaults(stored);
+    return stored;
+}
+
+Extended Add(Extended a, Extended b)
+{
+    const Extended r = Launder(Launder(a) + Launder(b));
+    CheckFaults(r);
+    return r;
+}
+
+Extended Sub(Extended a, Extended b)
+{
+    const Extended r = Launder(Launder(a) - Launder(b));
+    CheckFaults(r);
+    return r;
+}
+
+Extended Mul(Extended a, Extended b)
+{
+    const Extended r = Launder(Launder(a) * Launder(b));
+    CheckFaults(r);
+    return r;
+}
+
+Extended Div(Extended a, Extended b)
+{
+    const Extended r = Launder(Launder(a) / Launder(b));
+    CheckFaults(r);
+    return r;
+}
+
+Extended Sqrt(Extended a)
+{
+    asm volatile("fsqrt" : "+t"(a));
+    CheckFaults(a);
+    return a;
+}
+
+Extended DegreesToRadians(Extended degrees)
+{
+    return Mul(degrees, kPiOver180);
+}
+
+Extended RadiansToDegrees(Extended radians)
+{
+    return Mul(radians, k180OverPi);
+}
+
+Extended Sine(Extended radians)
+{
+    const Extended magnitude = radians < 0 ? -radians : radians;
+    if (!(magnitude < kSineLimit))
+        return 0;
+    asm volatile("fsin" : "+t"(radians));
+    CheckFaults(radians);
+    return radians;
+}
+
+Extended Cosine(Extended radians)
+{
+    const Extended magnitude = radians < 0 ? -radians : radians;
+    if (!(magnitude < kSineLimit))
+        return 1;
+    asm volatile("fcos" : "+t"(radians));
+    CheckFaults(radians);
+    return radians;
+}
+
+Extended ArcTangent2(Extended y, Extended x)
+{
+    Extended angle;
+    // fpatan: st(0) <- atan(st(1) / st(0)) with the quadrant of (st(0), st(1)).
+    asm volatile("fpatan" : "=t"(angle) : "0"(x), "u"(y) : "st(1)");
+    CheckFaults(angle);
+    return angle;
+}
+
+Extended ArcCosine(Extended x)
+{
+    const Extended square = Mul(x, x);
+    const Extended rest = Sub(1, square);
+    const Extended root = Sqrt(rest);
+    return ArcTangent2(root, x);
+}
+
+Extended ArcSine(Extended x)
+{
+    const Extended square = Mul(x, x);
+    const Extended rest = Sub(1, square);
+    const Extended root = Sqrt(rest);
+    return ArcTangent2(x, root);
+}
+
+}  // namespace keskor::numeric

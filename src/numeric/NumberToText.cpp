@@ -1,0 +1,199 @@
+// Number to display text: the general format with 15 significant digits.
+// The value is scaled to an 18-digit integer at extended precision, rounded
+// half up to 15 digits, and written in fixed form for magnitudes from 0.0001
+// up to 10^15 and in exponent form otherwise.
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "Numeric.h"
+#include "PowerOfTenScaling.h"
+#include "PowersOfTenTable.h"
+
+namespace keskor::numeric {
+namespace {
+
+constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000ULL;
+constexpr long double kTenTo18 = 1e18L;  // exact in extended
+constexpr int kScaledDigits = 18;
+constexpr int kShownDigits = 15;
+
+// Whether the double `magnitude` (positive, finite) is at least 10^p, decided
+// exactly: apart from 10^0 .. 10^22 no power of ten is a double, so only the
+// double nearest to it needs the precomputed side.
+bool AtLeastPowerOfTen(double magnitude, int p)
+{
+    if (p < detail::kNearestDoubleMinExponent)
+        return true;
+    if (p > detail::kNearestDoubleMaxExponent)
+        return false;
+    const auto &nearest =
+        detail::kNearestDoublePowersOfTen[static_cast<std::size_t>(p - detail::kNearestDoubleMinExponent)];
+    if (magnitude != nearest.value)
+        return magnitude > nearest.value;
+    return nearest.atLeastExact;
+}
+
+// The b with 2^(b-1) <= magnitude < 2^b.
+int BinaryExponent(double magnitude)
+{
+    const int biased = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF;
+    if (biased != 0)
+        return biased - 1022;
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);  // subnormal
+    return binaryExponent;
+}
+
+// The E with 10^(E-1) <= magnitude < 10^E.
+int DecimalExponent(double magnitude)
+{
+    int e = static_cast<int>(std::floor((BinaryExponent(magnitude) - 1) * 0.30102999566398120)) + 1;
+    while (!AtLeastPowerOfTen(magnitude, e - 1))
+        --e;
+    while (AtLeastPowerOfTen(magnitude, e))
+        ++e;
+    return e;
+}
+
+long double RoundToInteger(long double x)
+{
+    asm("frndint" : "+t"(x));
+    return x;
+}
+
+// An integral extended value below 2^63 as an integer. A plain conversion
+// would switch the rounding mode and test for the sign bit first; the value
+// is whole already, so one store does.
+std::uint64_t WholeToInteger(long double whole)
+{
+    std::int64_t integer;
+    asm("fistpll %0" : "=m"(integer) : "t"(whole) : "st");
+    return static_cast<std::uint64_t>(integer);
+}
+
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The `count` decimal digits of `value`, leading zeros included, two at a time.
+void WriteDigits(std::uint32_t value, char *out, int count)
+{
+    for (; count >= 2; count -= 2) {
+        const std::uint32_t pair = value % 100;
+        value /= 100;
+        std::memcpy(out + count - 2, &kDigitPairs[2 * pair], 2);
+    }
+    if (count == 1)
+        out[0] = static_cast<char>('0' + value);
+}
+
+// The 15 digits of `value` (below 10^15) in two independent halves.
+void WriteShownDigits(std::uint64_t value, char *out)
+{
+    constexpr std::uint64_t kTenTo8 = 100'000'000;
+    WriteDigits(static_cast<std::uint32_t>(value / kTenTo8), out, kShownDigits - 8);
+    WriteDigits(static_cast<std::uint32_t>(value % kTenTo8), out + kShownDigits - 8, 8);
+}
+
+void AppendExponent(std::string &text, int exponent)
+{
+    if (exponent < 0) {
+        text += '-';
+        exponent = -exponent;
+    }
+    char digits[8];
+    char *end = digits + sizeof digits;
+    char *first = end;
+    do {
+        *--first = static_cast<char>('0' + exponent % 10);
+        exponent /= 10;
+    } while (exponent != 0);
+    text.append(first, end);
+}
+
+}  // namespace
+
+void NumberToText(double value, const NumberFormat &format, std::string &text)
+{
+    text.clear();
+    if (value == 0) {
+        text += '0';
+        return;
+    }
+    const std::string_view separator =
+        format.decimalSeparator.empty() ? std::string_view(".") : std::string_view(format.decimalSeparator);
+    const bool negative = value < 0;
+    const double magnitude = negative ? -value : value;
+
+    int e = DecimalExponent(magnitude);
+    long double scaled = RoundToInteger(detail::ScaleByPowerOfTen(magnitude, kScaledDigits - e));
+    if (scaled >= kTenTo18) {
+        scaled = RoundToInteger(scaled / 10);
+        ++e;
+    }
+    const std::uint64_t digits18 = WholeToInteger(scaled);
+
+    std::uint64_t digits15 = digits18 / 1000;
+    if ((digits18 / 100) % 10 >= 5) {
+        ++digits15;
+        if (digits15 == kTenTo15) {
+            digits15 /= 10;
+            ++e;
+        }
+    }
+
+    std::array<char, kShownDigits> digits{};
+    WriteShownDigits(digits15, digits.data());
+    int count = kShownDigits;
+    while (count > 1 && digits[static_cast<std::size_t>(count - 1)] == '0')
+        --count;
+    const std::string_view shown(digits.data(), static_cast<std::size_t>(count));
+
+    if (negative)
+        text += '-';
+    if (e > 15 || e < -3) {
+        text += shown[0];
+        if (count > 1) {
+            text += separator;
+            text += shown.substr(1);
+        }
+        text += 'E';
+        AppendExponent(text, e - 1);
+    } else if (e > 0) {
+        const auto whole = static_cast<std::size_t>(e);
+        if (shown.size() >= whole) {
+            text += shown.substr(0, whole);
+        } else {
+            text += shown;
+            text.append(whole - shown.size(), '0');
+        }
+        if (shown.size() > whole) {
+            text += separator;
+            text += shown.substr(whole);
+        }
+    } else {
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-e), '0');
+        text += shown;
+    }
+}
+
+std::string NumberToText(double value, const NumberFormat &format)
+{
+    std::string text;
+    NumberToText(value, format, text);
+    return text;
+}
+
+}  // namespace keskor::numeric

@@ -1,0 +1,180 @@
+// Field text to number: digits are accumulated one by one as value × 10 +
+// digit and the result scaled by at most three powers of ten, with the
+// arithmetic unit's exceptions masked; an overflow or invalid operation on
+// the way makes the text invalid.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "FpuChecks.h"
+#include "Numeric.h"
+#include "PowerOfTenScaling.h"
+
+namespace keskor::numeric {
+namespace {
+
+constexpr int kExponentStop = 500;
+// While the value has at most this many significant digits it is an integer
+// below 2^64, so each step rounded to extended would be exact.
+constexpr int kExactDigits = 19;
+
+// All exceptions masked, 64-bit precision, rounding to nearest.
+constexpr std::uint16_t kConversionControlWord = 0x133F;
+// Mask, precision and rounding fields of the control word.
+constexpr std::uint16_t kRelevantControlBits = 0x0F3F;
+constexpr std::uint16_t kConversionControlBits = kConversionControlWord & kRelevantControlBits;
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+[[noreturn]] void RaiseConvertError(std::string_view text)
+{
+    std::string message;
+    message.reserve(text.size() + 40);
+    message += '\'';
+    message += text;
+    message += "' is not a valid floating point value";
+    throw EConvertError(message);
+}
+
+// The pieces of a well-formed text, found before any arithmetic is done.
+struct NumberSyntax {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    std::int64_t exponent = 0;  // signed, magnitude below 5000
+};
+
+bool Parse(std::string_view text, std::string_view separator, NumberSyntax &out)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        out.negative = text[i] == '-';
+        ++i;
+    }
+    std::size_t start = i;
+    while (i < n && IsDigit(text[i]))
+        ++i;
+    out.integerDigits = text.substr(start, i - start);
+    bool tookSeparator = false;
+    if (text.substr(i, separator.size()) == separator) {
+        tookSeparator = true;
+        i += separator.size();
+        start = i;
+        while (i < n && IsDigit(text[i]))
+            ++i;
+        out.fractionDigits = text.substr(start, i - start);
+    }
+    if (out.integerDigits.empty() && !tookSeparator)
+        return false;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        int e = 0;
+        while (i < n && IsDigit(text[i]) && e < kExponentStop) {
+            e = e * 10 + (text[i] - '0');
+            ++i;
+        }
+        out.exponent = negativeExponent ? -e : e;
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    return i == n;
+}
+
+// The value of the first 19 significant digits, taken exactly in an integer,
+// and the digits that are left for the extended steps.
+struct LeadingDigits {
+    std::uint64_t value = 0;
+    std::string_view integerRest;
+    std::string_view fractionRest;
+};
+
+LeadingDigits TakeLeadingDigits(std::string_view integerDigits, std::string_view fractionDigits)
+{
+    LeadingDigits out;
+    std::size_t budget = kExactDigits;
+    const auto take = [&](std::string_view digits) {
+        std::size_t i = 0;
+        if (out.value == 0) {
+            while (i < digits.size() && digits[i] == '0')
+                ++i;  // leading zeros leave the value 0
+        }
+        const std::size_t end = i + std::min(digits.size() - i, budget);
+        budget -= end - i;
+        for (; i < end; ++i)
+            out.value = out.value * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+        return digits.substr(i);
+    };
+    out.integerRest = take(integerDigits);
+    out.fractionRest = out.integerRest.empty() ? take(fractionDigits) : fractionDigits;
+    return out;
+}
+
+[[noreturn]] void RejectAfterFault(std::string_view text, bool switchSetting, std::uint16_t savedControl)
+{
+    platform::ClearFpuExceptions();
+    if (switchSetting)
+        platform::Set8087CW(savedControl);
+    RaiseConvertError(text);
+}
+
+}  // namespace
+
+Extended TextToNumber(std::string_view text, const NumberFormat &format)
+{
+    const std::string_view separator =
+        format.decimalSeparator.empty() ? std::string_view(".") : std::string_view(format.decimalSeparator);
+    NumberSyntax syntax;
+    if (!Parse(text, separator, syntax))
+        RaiseConvertError(text);
+
+    LeadingDigits leading = TakeLeadingDigits(syntax.integerDigits, syntax.fractionDigits);
+
+    // Loading the control word stalls the unit, so it is only done when the
+    // caller's setting is not already masked, 64-bit and round-to-nearest.
+    const std::uint16_t savedControl = platform::Get8087CW();
+    const bool switchSetting = (savedControl & kRelevantControlBits) != kConversionControlBits;
+    if (switchSetting)
+        platform::Set8087CW(kConversionControlWord);
+
+    // The barrier keeps the conversion and every step below after the setting.
+    asm volatile("" : "+r"(leading.value));
+    Extended value = detail::Launder(static_cast<Extended>(leading.value));
+    for (const char digit : leading.integerRest) {
+        value = value * 10;
+        value = value + (digit - '0');
+    }
+    for (const char digit : leading.fractionRest) {
+        value = value * 10;
+        value = value + (digit - '0');
+    }
+    const auto fractionCount = static_cast<std::int64_t>(syntax.fractionDigits.size());
+    value = detail::ScaleByPowerOfTen(value, syntax.exponent - fractionCount);
+    if (syntax.negative)
+        value = -value;
+    value = detail::Launder(value);
+
+    // With every exception masked and rounding to nearest, an overflow leaves
+    // an infinity and an invalid operation a NaN, and neither step above turns
+    // one back into a finite number; so the value itself tells whether the
+    // steps faulted, and the status word is only read (and cleared) then.
+    if (!std::isfinite(value))
+        RejectAfterFault(text, switchSetting, savedControl);
+    if (switchSetting)
+        platform::Set8087CW(savedControl);
+    return value;
+}
+
+}  // namespace keskor::numeric

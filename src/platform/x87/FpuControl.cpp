@@ -1,0 +1,11 @@
+#include "FpuControl.h"
+
+namespace keskor::platform {
+
+void LoadProgramFpuSetting()
+{
+    ClearFpuExceptions();
+    Set8087CW(kProgramControlWord);
+}
+
+}  // namespace keskor::platform

@@ -1,0 +1,44 @@
+// One side and two angles: side B and side C by the law of sines, angle c
+// from the angle sum.
+
+#include "SolverSteps.h"
+
+namespace keskor::solver {
+
+using namespace keskor::numeric;
+using namespace keskor::solver::detail;
+
+Outcome CalculateAAS(TriangleState &state, const NumberFormat &format)
+{
+    state.rightTriangle = false;
+    for (const Field input : InputFields(Mode::SAA)) {
+        if (state[input].empty())
+            return FocusOn(input);
+    }
+    const Outcome solved = RunGuarded([&]() -> Outcome {
+        const double sideA = ReadStored(state, Field::SideA, format);
+        const double angleA = ReadStoredRadians(state, Field::AngleA, format);
+        const double angleB = ReadStoredRadians(state, Field::AngleB, format);
+
+        // The angle sum is tested on the degrees as typed, read once more.
+        const Extended degreesA = TextToNumber(state[Field::AngleA], format);
+        const Extended degreesB = TextToNumber(state[Field::AngleB], format);
+        if (Add(degreesA, degreesB) >= 180)
+            return Notice(Rejection::AnglesTooBig);
+
+        const double sideB = LawOfSines(angleB, sideA, angleA);
+        const double angleC = StoreDouble(Sub(kPi, Add(angleA, angleB)));
+        const double sideC = LawOfSines(angleC, sideA, angleA);
+        const double degreesC = StoreDouble(RadiansToDegrees(angleC));
+
+        Write(state, Field::SideB, sideB, format);
+        Write(state, Field::SideC, sideC, format);
+        Write(state, Field::AngleC, degreesC, format);
+        return Finished();
+    });
+    if (solved.kind != Outcome::Kind::Finished)
+        return solved;
+    return CalculateArea(state, format);
+}
+
+}  // namespace keskor::solver

@@ -1,0 +1,51 @@
+// Two angles and the side between them: angle c from the angle sum, sides A
+// and B by the law of sines. Their divisor is the sine of angle a + angle b,
+// which equals that of angle c but keeps its digits when the sum is small:
+// angle c stored next to π would have lost them.
+
+#include "SolverSteps.h"
+
+namespace keskor::solver {
+
+using namespace keskor::numeric;
+using namespace keskor::solver::detail;
+
+Outcome CalculateASA(TriangleState &state, const NumberFormat &format)
+{
+    state.rightTriangle = false;
+    for (const Field input : InputFields(Mode::ASA)) {
+        if (state[input].empty())
+            return FocusOn(input);
+    }
+    const Outcome solved = RunGuarded([&]() -> Outcome {
+        const double sideC = ReadStored(state, Field::SideC, format);
+        const double angleA = ReadStoredRadians(state, Field::AngleA, format);
+        const double angleB = ReadStoredRadians(state, Field::AngleB, format);
+
+        // As in the one-side-two-angles mode, the sum is tested on the
+        // degrees as typed, read once more.
+        const Extended degreesA = TextToNumber(state[Field::AngleA], format);
+        const Extended degreesB = TextToNumber(state[Field::AngleB], format);
+        if (Add(degreesA, degreesB) >= 180)
+            return Notice(Rejection::AnglesTooBig);
+        if (!(sideC > 0 && degreesA > 0 && degreesB > 0))
+            return Notice(Rejection::ValueNotPositive);
+
+        const Extended sum = Add(angleA, angleB);
+        const double angleC = StoreDouble(Sub(kPi, sum));
+        const Extended divisor = Sine(sum);
+        const double sideA = StoreDouble(Div(Mul(Sine(angleA), sideC), divisor));
+        const double sideB = StoreDouble(Div(Mul(Sine(angleB), sideC), divisor));
+        const double degreesC = StoreDouble(RadiansToDegrees(angleC));
+
+        Write(state, Field::SideA, sideA, format);
+        Write(state, Field::SideB, sideB, format);
+        Write(state, Field::AngleC, degreesC, format);
+        return Finished();
+    });
+    if (solved.kind != Outcome::Kind::Finished)
+        return solved;
+    return CalculateArea(state, format);
+}
+
+}  // namespace keskor::solver

@@ -1,0 +1,70 @@
+#include "SolverSteps.h"
+
+#include <utility>
+
+namespace keskor::solver::detail {
+
+using namespace keskor::numeric;
+
+double ReadStored(const TriangleState &state, Field field, const NumberFormat &format)
+{
+    return StoreDouble(TextToNumber(state[field], format));
+}
+
+double ReadStoredRadians(const TriangleState &state, Field field, const NumberFormat &format)
+{
+    const Extended degrees = TextToNumber(state[field], format);
+    return StoreDouble(DegreesToRadians(degrees));
+}
+
+Extended HeronProduct(double a, double b, double c)
+{
+    const Extended sum = Add(Add(a, b), c);
+    const double s = StoreDouble(Div(sum, 2));
+    Extended product = Mul(Sub(s, a), s);
+    product = Mul(product, Sub(s, b));
+    product = Mul(product, Sub(s, c));
+    return product;
+}
+
+double LawOfSines(double angle, double side, double divisorAngle)
+{
+    const Extended product = Mul(Sine(angle), side);
+    const Extended divisor = Sine(divisorAngle);
+    return StoreDouble(Div(product, divisor));
+}
+
+double AngleByCosines(double first, double second, double opposite)
+{
+    const Extended firstSquare = Mul(first, first);
+    const Extended secondSquare = Mul(second, second);
+    const Extended oppositeSquare = Mul(opposite, opposite);
+    const Extended numerator = Sub(Add(firstSquare, secondSquare), oppositeSquare);
+    const Extended denominator = Mul(Mul(2, first), second);
+    const Extended cosine = Div(numerator, denominator);
+    return StoreDouble(RadiansToDegrees(ArcCosine(cosine)));
+}
+
+void Write(TriangleState &state, Field field, double value, const NumberFormat &format)
+{
+    NumberToText(value, format, state[field]);
+}
+
+Outcome Finished()
+{
+    return Outcome{};
+}
+
+Outcome FocusOn(Field field)
+{
+    return Outcome{Outcome::Kind::Focus, field, {}};
+}
+
+Outcome Notice(Rejection rejection, std::string_view detail)
+{
+    std::string message(NoticeText(rejection));
+    message += detail;
+    return Outcome{Outcome::Kind::Notice, Field::SideA, std::move(message), rejection};
+}
+
+}  // namespace keskor::solver::detail

@@ -1,0 +1,60 @@
+#pragma once
+// Building blocks shared by the solvers: reading a field into a stored
+// double, Heron's product, and the outcomes a run can end with.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "FpuControl.h"
+#include "Numeric.h"
+#include "Triangle.h"
+
+namespace keskor::solver::detail {
+
+// A double read from a field's text (conversion, then the store).
+double ReadStored(const TriangleState &state, Field field, const numeric::NumberFormat &format);
+
+// An angle field's degrees turned into radians before the one store.
+double ReadStoredRadians(const TriangleState &state, Field field, const numeric::NumberFormat &format);
+
+// s = ((a + b) + c) / 2 stored, then (((s − a) × s) × (s − b)) × (s − c)
+// at extended precision; the sides form a triangle when it is above 0.
+numeric::Extended HeronProduct(double a, double b, double c);
+
+// sin(angle) × side ÷ sin(divisorAngle): the product kept at extended
+// precision until the division; the quotient stored.
+double LawOfSines(double angle, double side, double divisorAngle);
+
+// The angle (degrees, stored) between sides `first` and `second`, opposite
+// `opposite`: ((first² + second²) − opposite²) / ((2·first)·second).
+double AngleByCosines(double first, double second, double opposite);
+
+void Write(TriangleState &state, Field field, double value, const numeric::NumberFormat &format);
+
+Outcome Finished();
+Outcome FocusOn(Field field);
+// The rejection's notice; `detail` follows its text.
+Outcome Notice(Rejection rejection, std::string_view detail = {});
+
+// Runs one solver body, turning a conversion error or arithmetic fault into
+// the Error outcome; fields written before the fault keep their text.
+template <typename Body>
+Outcome RunGuarded(Body &&body)
+{
+    // No flag left by code outside the checked arithmetic may pose as a fault.
+    // Clearing is slow, reading the status word much less so: clear only
+    // when a fault flag is actually set.
+    constexpr std::uint16_t kFaultFlags = platform::kFpuInvalid | platform::kFpuZeroDivide | platform::kFpuOverflow;
+    if ((platform::GetFpuStatus() & kFaultFlags) != 0)
+        platform::ClearFpuExceptions();
+    try {
+        return body();
+    } catch (const numeric::EConvertError &error) {
+        return Outcome{Outcome::Kind::Error, Field::SideA, error.Message()};
+    } catch (const numeric::EMathError &error) {
+        return Outcome{Outcome::Kind::Error, Field::SideA, error.what()};
+    }
+}
+
+}  // namespace keskor::solver::detail

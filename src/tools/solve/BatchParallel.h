@@ -1,0 +1,28 @@
+#pragma once
+// The batch's rows solved on several threads. Rows go out in chunks, and
+// each chunk's results and row problems are written in input order, so the
+// output is byte for byte that of one job. Only a fixed number of chunks is
+// in flight, so memory does not grow with the input.
+
+#include <ostream>
+
+#include "Batch.h"
+#include "CsvReader.h"
+#include "Numeric.h"
+
+namespace keskor::solve_cli {
+
+// Solves the rows left in `reader` on `options.jobs` threads, writing results
+// to `out` and a line on `err` for each row that cannot be read. Stops
+// reading at the first failed write to `out`.
+struct ParallelRun {
+    bool rowsSkipped = false;
+    bool writeFailed = false;
+};
+ParallelRun SolveRowsInParallel(CsvReader &reader, std::ostream &out, std::ostream &err,
+                                const numeric::NumberFormat &format, const BatchOptions &options);
+
+// The number of cores this process may run on (at least 1).
+unsigned AvailableCores();
+
+}  // namespace keskor::solve_cli

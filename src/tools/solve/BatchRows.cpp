@@ -1,0 +1,121 @@
+#include "BatchRows.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "ColumnNames.h"
+#include "CsvWriter.h"
+#include "ErrorReport.h"
+#include "ModeBaseParsing.h"
+#include "PrintableText.h"
+
+namespace keskor::solve_cli {
+namespace {
+
+using solver::Field;
+using solver::Outcome;
+
+constexpr std::size_t kColumns = 8;
+constexpr std::size_t kFirstFieldColumn = 2;  // side_a; mode and base come first
+constexpr std::size_t kInputFieldCount = 6;
+
+void AppendResultRow(std::string &out, const Outcome &outcome, const solver::TriangleState &state)
+{
+    out += OutcomeName(outcome.kind);
+    out += ',';
+    switch (outcome.kind) {
+    case Outcome::Kind::Finished:
+        break;
+    case Outcome::Kind::Focus:
+        out += ColumnName(outcome.focus);
+        break;
+    case Outcome::Kind::Notice:
+        AppendCsvField(out, outcome.message);
+        break;
+    case Outcome::Kind::Error:
+        AppendCsvField(out, vcl::ErrorReportText(outcome.message));
+        break;
+    }
+    for (const std::string &text : state.text) {
+        out += ',';
+        AppendCsvField(out, text);
+    }
+    out += ',';
+    out += BaseLetter(state.base);
+    out += state.rightTriangle ? ",1\n" : ",0\n";
+}
+
+// Why the row cannot be solved, empty when it can; fills mode and base.
+std::string CheckRow(const CsvRecord &record, solver::Mode &mode, solver::Base &base)
+{
+    if (!record.error.empty())
+        return record.error;
+    if (record.fields.size() != kColumns)
+        return std::to_string(record.fields.size()) + (record.fields.size() == 1 ? " column" : " columns") +
+               ", expected " + std::to_string(kColumns);
+    const std::optional<solver::Mode> parsedMode = ParseMode(record.fields[0]);
+    if (!parsedMode)
+        return "unknown mode '" + Printable(record.fields[0]) + "' (SSS, SSA or SAA)";
+    const std::optional<solver::Base> parsedBase = ParseBase(record.fields[1]);
+    if (!parsedBase)
+        return "unknown base '" + Printable(record.fields[1]) + "' (A, B or C)";
+    mode = *parsedMode;
+    base = *parsedBase;
+    return {};
+}
+
+}  // namespace
+
+std::string RowSkippedText(const CsvRecord &record, std::string_view why)
+{
+    // A row whose quoted field ran over line ends names all the lines it took.
+    std::string text = "keskor-solve: ";
+    if (record.lastLine > record.line) {
+        text += "lines ";
+        text += std::to_string(record.line);
+        text += '-';
+        text += std::to_string(record.lastLine);
+    } else {
+        text += "line ";
+        text += std::to_string(record.line);
+    }
+    text += ": ";
+    text += why;
+    text += "; row skipped\n";
+    return text;
+}
+
+RowSolver::RowSolver(const numeric::NumberFormat &format, const OutputOptions &options)
+    : format_(format), options_(options), plain_(!options.allSolutions && !options.more && !options.json)
+{}
+
+std::string RowSolver::Solve(CsvRecord &record, std::string &out)
+{
+    solver::Mode mode = solver::Mode::SSS;
+    solver::Base base = solver::Base::A;
+    if (std::string why = CheckRow(record, mode, base); !why.empty())
+        return why;
+
+    // A fresh window: the six texts as typed, area and height empty, the
+    // notice hidden. Swapping hands the reader back storage to reuse.
+    for (std::size_t i = 0; i < kInputFieldCount; ++i)
+        std::swap(state_.text[i], record.fields[kFirstFieldColumn + i]);
+    state_[Field::Area].clear();
+    state_[Field::Height].clear();
+    state_.base = base;
+    state_.rightTriangle = false;
+
+    if (plain_) {
+        const Outcome outcome = solver::Calculate(mode, state_, format_);
+        AppendResultRow(out, outcome, state_);
+        return {};
+    }
+    SolveWithOptions(mode, state_, format_, options_, first_, second_);
+    const auto append = options_.json ? AppendJsonLine : AppendCsvRow;
+    append(out, first_, options_);
+    if (second_)
+        append(out, *second_, options_);
+    return {};
+}
+
+}  // namespace keskor::solve_cli

@@ -1,0 +1,25 @@
+#include "ColumnNames.h"
+
+#include <array>
+#include <cstddef>
+
+namespace keskor::solve_cli {
+namespace {
+
+constexpr std::array<std::string_view, solver::kFieldCount> kColumns = {"side_a",  "side_b",  "side_c", "angle_a",
+                                                                        "angle_b", "angle_c", "area",   "height"};
+constexpr std::array<std::string_view, 3> kBaseLetters = {"A", "B", "C"};
+
+}  // namespace
+
+std::string_view ColumnName(solver::Field field)
+{
+    return kColumns[static_cast<std::size_t>(field)];
+}
+
+std::string_view BaseLetter(std::optional<solver::Base> base)
+{
+    return base ? kBaseLetters[static_cast<std::size_t>(*base)] : std::string_view();
+}
+
+}  // namespace keskor::solve_cli

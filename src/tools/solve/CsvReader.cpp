@@ -1,0 +1,205 @@
+#include "CsvReader.h"
+
+namespace keskor::solve_cli {
+
+CsvReader::CsvReader(ByteSource &source, std::size_t maxRecordBytes)
+    : source_(source), maxRecordBytes_(maxRecordBytes),
+      buffer_storage_(std::make_unique<std::array<char, 64 * 1024>>()), buffer_(buffer_storage_->data())
+{}
+
+bool CsvReader::Refill()
+{
+    if (ended_)
+        return false;
+    filled_ = source_.Read(buffer_, buffer_storage_->size());
+    position_ = 0;
+    if (filled_ == 0)
+        ended_ = true;
+    return filled_ != 0;
+}
+
+std::size_t CsvReader::OrdinaryRun() const
+{
+    std::size_t end = position_;
+    while (end < filled_) {
+        const char c = buffer_[end];
+        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            break;
+        ++end;
+    }
+    return end - position_;
+}
+
+void CsvReader::SkipRestOfLine()
+{
+    for (int c = Get(); c != kEnd; c = Get()) {
+        if (c == '\n') {
+            ++line_;
+            return;
+        }
+    }
+}
+
+void CsvReader::BeginField(Pending &pending)
+{
+    if (!pending.keeping)
+        return;
+    std::vector<std::string> &fields = pending.record.fields;
+    if (pending.count == fields.size()) {
+        fields.emplace_back();
+    } else {
+        fields[pending.count].clear();
+    }
+    ++pending.count;
+}
+
+void CsvReader::Fail(Pending &pending, const char *why)
+{
+    if (pending.record.error.empty())
+        pending.record.error = why;
+}
+
+bool CsvReader::Finish(Pending &pending)
+{
+    if (pending.keeping)
+        pending.record.fields.resize(pending.count);
+    return true;
+}
+
+bool CsvReader::EndOfInput(Pending &pending)
+{
+    if (pending.state == State::Quoted) {
+        // Says more than any fault found on the way (the lines it took, a
+        // record too long).
+        const std::size_t lines = pending.record.lastLine - pending.quoteLine + 1;
+        pending.record.error = "unterminated quote: the quoted field opened on line " +
+                               std::to_string(pending.quoteLine) + " takes the remaining " + std::to_string(lines) +
+                               (lines == 1 ? " line" : " lines") + " of the input";
+    }
+    return Finish(pending);
+}
+
+bool CsvReader::CountByte(Pending &pending, OverLimit overLimit)
+{
+    if (++pending.bytes > maxRecordBytes_ && pending.keeping) {
+        pending.keeping = false;
+        Fail(pending, "row too long");
+    }
+    if (pending.bytes > maxRecordBytes_ && overLimit == OverLimit::Stop) {
+        Fail(pending, "row too long");
+        return false;
+    }
+    return true;
+}
+
+void CsvReader::TakeText(Pending &pending, int c)
+{
+    if (pending.keeping)
+        pending.record.fields[pending.count - 1].push_back(static_cast<char>(c));
+    // The ordinary bytes that follow, in one piece instead of one trip round
+    // the loop each.
+    const std::size_t run = OrdinaryRun();
+    pending.bytes += run;
+    if (pending.bytes > maxRecordBytes_ && pending.keeping) {
+        pending.keeping = false;
+        Fail(pending, "row too long");
+    }
+    if (pending.keeping)
+        pending.record.fields[pending.count - 1].append(buffer_ + position_, run);
+    position_ += run;
+}
+
+bool CsvReader::Malformed(Pending &pending, const char *why)
+{
+    Fail(pending, why);
+    SkipRestOfLine();
+    return false;
+}
+
+bool CsvReader::Consume(Pending &pending, int c)
+{
+    switch (pending.state) {
+    case State::FieldStart:
+        if (c == '"') {
+            pending.state = State::Quoted;
+            pending.quoteLine = line_;
+        } else if (c == ',') {
+            BeginField(pending);
+        } else {
+            TakeText(pending, c);
+            pending.state = State::Unquoted;
+        }
+        return true;
+    case State::Unquoted:
+        if (c == '"')
+            return Malformed(pending, "quote inside an unquoted field");
+        if (c == ',') {
+            BeginField(pending);
+            pending.state = State::FieldStart;
+        } else {
+            TakeText(pending, c);
+        }
+        return true;
+    case State::Quoted:
+        if (c == '"') {
+            pending.state = State::QuoteInQuoted;
+        } else {
+            TakeText(pending, c);
+        }
+        return true;
+    case State::QuoteInQuoted:
+        if (c == '"') {
+            if (pending.keeping)
+                pending.record.fields[pending.count - 1].push_back('"');
+            pending.state = State::Quoted;
+        } else if (c == ',') {
+            BeginField(pending);
+            pending.state = State::FieldStart;
+        } else {
+            return Malformed(pending, "text after a closing quote");
+        }
+        return true;
+    }
+    return true;
+}
+
+bool CsvReader::Next(CsvRecord &record, OverLimit overLimit)
+{
+    record.error.clear();
+    record.line = line_;
+    record.lastLine = line_;
+    Pending pending{record};
+    BeginField(pending);
+    bool started = false;  // false while only empty lines have been read
+    for (;;) {
+        const int c = Get();
+        if (c == kEnd)
+            return started && EndOfInput(pending);
+        const std::size_t byteLine = line_;
+        if (c == '\n')
+            ++line_;
+
+        const bool lineEnd = c == '\n' || (c == '\r' && Peek() == '\n');
+        if (lineEnd && pending.state != State::Quoted) {
+            if (c == '\r') {
+                Get();
+                ++line_;
+            }
+            if (started)
+                return Finish(pending);
+            record.line = line_;  // an empty line: not a record
+            continue;
+        }
+        started = true;
+        record.lastLine = byteLine;
+        if (lineEnd) {
+            // Inside quotes: the record goes on to the closing quote.
+            Fail(pending, "a quoted field spans lines");
+            pending.keeping = false;
+        }
+        if (!CountByte(pending, overLimit) || !Consume(pending, c))
+            return Finish(pending);
+    }
+}
+
+}  // namespace keskor::solve_cli

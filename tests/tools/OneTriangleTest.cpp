@@ -1,0 +1,171 @@
+// One triangle from the command line: what goes to standard output and
+// standard error, and the exit status.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "OneTriangle.h"
+
+namespace {
+
+using keskor::solve_cli::OneTriangleRequest;
+using keskor::solver::Base;
+using keskor::solver::Mode;
+
+struct OneCase {
+    const char *name;
+    Mode mode;
+    Base base;
+    std::array<std::string, 3> values;
+    std::string separator;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+void PrintTo(const OneCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::string Fields(const char *sideA, const char *sideB, const char *sideC, const char *angleA, const char *angleB,
+                   const char *angleC, const char *area, const char *height, const char *base)
+{
+    return std::string("Side A\t") + sideA + "\nSide B\t" + sideB + "\nSide C\t" + sideC + "\nAngle a\t" + angleA +
+           "\nAngle b\t" + angleB + "\nAngle c\t" + angleC + "\nArea\t" + area + "\nHeight:\t" + height + "\nBase\t" +
+           base + "\n";
+}
+
+const std::string kRight = "This is a right triangle.\n";
+
+class OneTriangleTest : public ::testing::TestWithParam<OneCase> {};
+
+TEST_P(OneTriangleTest, PrintsWhatTheWindowShows)
+{
+    const OneCase &c = GetParam();
+    OneTriangleRequest request;
+    request.mode = c.mode;
+    request.base = c.base;
+    request.values = c.values;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = keskor::solve_cli::SolveOneTriangle(request, {c.separator}, out, err);
+    EXPECT_EQ(out.str(), c.out);
+    EXPECT_EQ(err.str(), c.err);
+    EXPECT_EQ(status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneTriangleTest,
+    ::testing::Values(
+        OneCase{"ThreeSides",
+                Mode::SSS,
+                Base::A,
+                {"2", "3", "4"},
+                ".",
+                Fields("2", "3", "4", "28.9550243718598", "46.5674634422102", "104.47751218593", "2.90473750965556",
+                       "2.90473750965556", "Base A"),
+                "",
+                0},
+        OneCase{"ThreeSidesBaseC",
+                Mode::SSS,
+                Base::C,
+                {"2", "3", "4"},
+                ".",
+                Fields("2", "3", "4", "28.9550243718598", "46.5674634422102", "104.47751218593", "2.90473750965556",
+                       "1.45236875482778", "Base C"),
+                "",
+                0},
+        OneCase{"RightAngleChoosesTheBase",
+                Mode::SSS,
+                Base::A,
+                {"3", "4", "5"},
+                ".",
+                Fields("3", "4", "5", "36.869897645844", "53.130102354156", "90", "6", "3", "Base B") + kRight,
+                "",
+                0},
+        OneCase{"TwoSidesAndAngle",
+                Mode::SSA,
+                Base::A,
+                {"6", "7", "25"},
+                ".",
+                Fields("6", "7", "11.5641445894502", "25", "29.5415526237851", "125.458447376215", "17.1052653971905",
+                       "5.70175513239684", "Base A"),
+                "",
+                0},
+        OneCase{"SideAndTwoAngles",
+                Mode::SAA,
+                Base::A,
+                {"10", "45", "60"},
+                ".",
+                Fields("10", "12.2474487139159", "13.6602540378444", "45", "60", "75", "59.150635094611",
+                       "11.8301270189222", "Base A"),
+                "",
+                0},
+        OneCase{"CommaSeparator",
+                Mode::SSS,
+                Base::A,
+                {"1,5", "2", "2"},
+                ",",
+                Fields("1,5", "2", "2", "44,0486256740843", "67,9756871629578", "67,9756871629578", "1,39053721633044",
+                       "1,85404962177392", "Base A"),
+                "",
+                0},
+        OneCase{"PointIsNotANumberUnderAComma",
+                Mode::SSS,
+                Base::A,
+                {"1.5", "2", "2"},
+                ",",
+                "",
+                "'1.5' is not a valid floating point value.\n",
+                1},
+        OneCase{
+            "ErrorNoticeAsShown", Mode::SSS, Base::A, {"1", "2", "3"}, ".", "", "That is not a real triangle!\n", 1},
+        OneCase{"SineNotice",
+                Mode::SSA,
+                Base::A,
+                {"1", "2", "60"},
+                ".",
+                "",
+                "I cannot solve this triangle! --> Sin(b)=1.73205080756888\n",
+                1},
+        OneCase{"AnglesTooBig", Mode::SAA, Base::A, {"1", "90", "90"}, ".", "", "Those angles are too big!\n", 1},
+        OneCase{"ReportAddsItsPeriod",
+                Mode::SAA,
+                Base::A,
+                {"5", "0", "30"},
+                ".",
+                "",
+                "Floating point division by zero.\n",
+                1},
+        OneCase{"BlanksAreNotANumber",
+                Mode::SSS,
+                Base::A,
+                {"   ", "2", "3"},
+                ".",
+                "",
+                "'   ' is not a valid floating point value.\n",
+                1},
+        OneCase{"EmptyValue", Mode::SSA, Base::A, {"1", "", "30"}, ".", "", "Side B is empty.\n", 1},
+        // Written fields stay when the finishing computation fails, as in the window.
+        OneCase{"FieldsWrittenBeforeAFault",
+                Mode::SSS,
+                Base::B,
+                {"1e200", "1e200", "1e200"},
+                ".",
+                Fields("1e200", "1e200", "1e200", "60", "60", "60", "", "", "Base B"),
+                "Floating point overflow.\n",
+                1},
+        OneCase{"FieldsWrittenBeforeANotice",
+                Mode::SAA,
+                Base::A,
+                {"0", "30", "60"},
+                ".",
+                Fields("0", "0", "0", "30", "60", "90", "", "", "Base A"),
+                "That is not a real triangle!\n",
+                1}),
+    [](const ::testing::TestParamInfo<OneCase> &info) { return std::string(info.param.name); });
+
+}  // namespace
