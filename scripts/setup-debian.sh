@@ -43,6 +43,7 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix   # std::thread needs the posix thread model
   googletest                     # GoogleTest's sources, built with the cross compiler
   wine64                         # runs the x86-64 tests
+  python3                        # packs the zip (scripts/build-windows-zip.sh)
   xvfb openbox xdotool x11-utils imagemagick   # the windowed program's end-to-end test and picture
 )
 

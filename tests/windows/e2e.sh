@@ -4,7 +4,7 @@
 # read back by keskor-window-texts (WM_GETTEXT from another Windows program).
 #   e2e.sh KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX
 # Works a calculation in each mode, Enter, Esc and Alt accelerators, the
-# error notice's place, the About window's version, F1, a shortcut held back
+# error notice's place, the About window's version and web link, F1, a shortcut held back
 # under the modal About window, and Ctrl+X ending the program with status 0.
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX" >&2; exit 2; }
@@ -73,6 +73,14 @@ expect_text() {
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 typed() { xdotool type --delay 80 "$1"; sleep 0.2; }
 
+# A link is handed over to the desktop through Wine's browser bridge, which
+# calls xdg-open: a stand-in on PATH writes down what it was given.
+handover="$(mktemp -d)"
+trap 'cleanup; rm -rf "$handover"' EXIT
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/handed"\n' "$handover" >"$handover/xdg-open"
+chmod +x "$handover/xdg-open"
+export PATH="$handover:$PATH"
+
 # The prefix is made (slowly, once) before the program starts.
 texts Keskor >/dev/null
 "$wine_run" "$prefix" "$program" >/dev/null 2>&1 &
@@ -128,6 +136,12 @@ echo "-- About: the version from the program's own version resource"
 keys alt+h; keys a
 wait_shown About...
 texts About... | grep -q $'\tVersion 1\\.0\\.0\\.1$' || fail "the About window shows no 'Version 1.0.0.1'"
+link="$(texts About... | awk -F'\t' '$5 ~ /^http:\/\// { print $5; exit }')"
+[ -n "$link" ] || fail "the About window shows no web link"
+click_at About... "$link"
+for _ in $(seq 1 100); do [ -s "$handover/handed" ] && break; sleep 0.1; done
+[ "$(cat "$handover/handed" 2>/dev/null)" = "$link" ] ||
+  fail "the link reached xdg-open as '$(cat "$handover/handed" 2>/dev/null)', not '$link'"
 keys ctrl+x  # the main window's shortcut is idle under the modal window
 sleep 1
 kill -0 "$app" 2>/dev/null || fail "Ctrl+X acted under the modal About window"

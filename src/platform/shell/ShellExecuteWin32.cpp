@@ -2,8 +2,10 @@
 // of its names as macros with the same values.
 #include "ShellExecute.h"
 
-#include <shellapi.h>
+// shellapi.h builds on what windows.h declares.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <cstring>
 
