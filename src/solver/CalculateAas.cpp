@@ -11,10 +11,8 @@ using namespace keskor::solver::detail;
 Outcome CalculateAAS(TriangleState &state, const NumberFormat &format)
 {
     state.rightTriangle = false;
-    for (const Field input : InputFields(Mode::SAA)) {
-        if (state[input].empty())
-            return FocusOn(input);
-    }
+    if (const std::optional<Field> empty = FirstEmptyInput(state, Mode::SAA))
+        return FocusOn(*empty);
     const Outcome solved = RunGuarded([&]() -> Outcome {
         const double sideA = ReadStored(state, Field::SideA, format);
         const double angleA = ReadStoredRadians(state, Field::AngleA, format);

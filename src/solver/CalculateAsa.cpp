@@ -13,10 +13,8 @@ using namespace keskor::solver::detail;
 Outcome CalculateASA(TriangleState &state, const NumberFormat &format)
 {
     state.rightTriangle = false;
-    for (const Field input : InputFields(Mode::ASA)) {
-        if (state[input].empty())
-            return FocusOn(input);
-    }
+    if (const std::optional<Field> empty = FirstEmptyInput(state, Mode::ASA))
+        return FocusOn(*empty);
     const Outcome solved = RunGuarded([&]() -> Outcome {
         const double sideC = ReadStored(state, Field::SideC, format);
         const double angleA = ReadStoredRadians(state, Field::AngleA, format);

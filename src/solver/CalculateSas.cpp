@@ -11,10 +11,8 @@ using namespace keskor::solver::detail;
 Outcome CalculateSAS(TriangleState &state, const NumberFormat &format)
 {
     state.rightTriangle = false;
-    for (const Field input : InputFields(Mode::SAS)) {
-        if (state[input].empty())
-            return FocusOn(input);
-    }
+    if (const std::optional<Field> empty = FirstEmptyInput(state, Mode::SAS))
+        return FocusOn(*empty);
     const Outcome solved = RunGuarded([&]() -> Outcome {
         const double sideA = ReadStored(state, Field::SideA, format);
         const double sideB = ReadStored(state, Field::SideB, format);

@@ -12,10 +12,8 @@ using namespace keskor::solver::detail;
 Outcome CalculateSSA(TriangleState &state, const NumberFormat &format)
 {
     state.rightTriangle = false;
-    for (const Field input : InputFields(Mode::SSA)) {
-        if (state[input].empty())
-            return FocusOn(input);
-    }
+    if (const std::optional<Field> empty = FirstEmptyInput(state, Mode::SSA))
+        return FocusOn(*empty);
     const Outcome solved = RunGuarded([&]() -> Outcome {
         const double sideA = ReadStored(state, Field::SideA, format);
         const double sideB = ReadStored(state, Field::SideB, format);

@@ -11,10 +11,8 @@ using namespace keskor::solver::detail;
 
 std::optional<Outcome> CalculateSSASecond(TriangleState &state, const NumberFormat &format)
 {
-    for (const Field input : InputFields(Mode::SSA)) {
-        if (state[input].empty())
-            return std::nullopt;
-    }
+    if (FirstEmptyInput(state, Mode::SSA))
+        return std::nullopt;
     bool fits = false;
     const Outcome solved = RunGuarded([&]() -> Outcome {
         const double sideA = ReadStored(state, Field::SideA, format);

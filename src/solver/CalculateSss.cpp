@@ -10,10 +10,8 @@ using namespace keskor::solver::detail;
 Outcome CalculateSSS(TriangleState &state, const NumberFormat &format)
 {
     state.rightTriangle = false;
-    for (const Field input : InputFields(Mode::SSS)) {
-        if (state[input].empty())
-            return FocusOn(input);
-    }
+    if (const std::optional<Field> empty = FirstEmptyInput(state, Mode::SSS))
+        return FocusOn(*empty);
     const Outcome solved = RunGuarded([&]() -> Outcome {
         const double a = ReadStored(state, Field::SideA, format);
         const double b = ReadStored(state, Field::SideB, format);

@@ -60,6 +60,15 @@ Outcome FocusOn(Field field)
     return Outcome{Outcome::Kind::Focus, field, {}};
 }
 
+std::optional<Field> FirstEmptyInput(const TriangleState &state, Mode mode)
+{
+    for (const Field input : InputFields(mode)) {
+        if (state[input].empty())
+            return input;
+    }
+    return std::nullopt;
+}
+
 Outcome Notice(Rejection rejection, std::string_view detail)
 {
     std::string message(NoticeText(rejection));

@@ -3,6 +3,7 @@
 // double, Heron's product, and the outcomes a run can end with.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ void Write(TriangleState &state, Field field, double value, const numeric::Numbe
 
 Outcome Finished();
 Outcome FocusOn(Field field);
+// The first of the mode's input fields that is empty, in the order the
+// window asks for them; none when every one holds text.
+std::optional<Field> FirstEmptyInput(const TriangleState &state, Mode mode);
 // The rejection's notice; `detail` follows its text.
 Outcome Notice(Rejection rejection, std::string_view detail = {});
 
