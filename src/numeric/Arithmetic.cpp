@@ -1,6 +1,6 @@
-// Checked extended arithmetic and the angle functions. Every operation
-// reads its operands through a barrier, computes once, and checks for its
-// fault before its result is used.
+// The angle functions. Like the checked arithmetic, each reads its operand
+// through the x87 stack, computes once, and checks for its fault before its
+// result is used.
 
 #include "FpuChecks.h"
 #include "Numeric.h"
@@ -8,71 +8,15 @@
 namespace keskor::numeric {
 
 using detail::CheckFaults;
-using detail::Launder;
 
 namespace {
 
-constexpr Extended kPiOver180 = 0x8EFA351294E9C8AEp-69L;
-constexpr Extended k180OverPi = 0xE52EE0D31E0FBDC3p-58L;
 // fsin leaves operands of magnitude 2^63 and above unreduced.
 constexpr Extended kSineLimit = 0x1p63L;
 
 }  // namespace
 
 const Extended kPi = 0xC90FDAA22168C235p-62L;
-
-double StoreDouble(Extended value)
-{
-    double stored = static_cast<double>(Launder(value));
-    asm volatile("" : "+m"(stored));  // the rounding store happens here
-    CheckFaults(stored);
-    return stored;
-}
-
-Extended Add(Extended a, Extended b)
-{
-    const Extended r = Launder(Launder(a) + Launder(b));
-    CheckFaults(r);
-    return r;
-}
-
-Extended Sub(Extended a, Extended b)
-{
-    const Extended r = Launder(Launder(a) - Launder(b));
-    CheckFaults(r);
-    return r;
-}
-
-Extended Mul(Extended a, Extended b)
-{
-    const Extended r = Launder(Launder(a) * Launder(b));
-    CheckFaults(r);
-    return r;
-}
-
-Extended Div(Extended a, Extended b)
-{
-    const Extended r = Launder(Launder(a) / Launder(b));
-    CheckFaults(r);
-    return r;
-}
-
-Extended Sqrt(Extended a)
-{
-    asm volatile("fsqrt" : "+t"(a));
-    CheckFaults(a);
-    return a;
-}
-
-Extended DegreesToRadians(Extended degrees)
-{
-    return Mul(degrees, kPiOver180);
-}
-
-Extended RadiansToDegrees(Extended radians)
-{
-    return Mul(radians, k180OverPi);
-}
 
 Extended Sine(Extended radians)
 {

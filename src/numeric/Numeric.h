@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace keskor::numeric {
+#include "CheckedArithmetic.h"
 
-using Extended = long double;  // x87 80-bit extended with g++ on x86-64
+namespace keskor::numeric {
 
 // The user's decimal separator: one character, kept as its UTF-8 bytes.
 struct NumberFormat {
@@ -51,19 +51,6 @@ std::string NumberToText(double value, const NumberFormat &format);
 // The same display text written into `text`, whose storage is reused.
 void NumberToText(double value, const NumberFormat &format, std::string &text);
 
-// Rounds to a double as a store does: EOverflow beyond the double range.
-double StoreDouble(Extended value);
-
-// Checked extended arithmetic: each operation is performed exactly once, in
-// the order written, and raises its fault (EInvalidOp, EZeroDivide, EOverflow).
-Extended Add(Extended a, Extended b);
-Extended Sub(Extended a, Extended b);
-Extended Mul(Extended a, Extended b);
-Extended Div(Extended a, Extended b);
-Extended Sqrt(Extended a);
-
-Extended DegreesToRadians(Extended degrees);
-Extended RadiansToDegrees(Extended radians);
 Extended Sine(Extended radians);
 // cos x at extended precision; 1 when the magnitude of x is 2^63 or more
 // (fcos, like fsin, leaves such operands unreduced).
