@@ -74,6 +74,26 @@ void CheckBatchOutput(const std::string &input)
     }
 }
 
+// Several jobs cut the input into blocks of whole records, which must give
+// the bytes of one job whatever the input.
+void CheckJobsAgree(const std::string &input)
+{
+    std::string outputs[2];
+    std::string errors[2];
+    int statuses[2] = {};
+    for (const unsigned jobs : {1u, 2u}) {
+        std::istringstream in(input);
+        solve_cli::StreamSource source(in);
+        std::ostringstream out;
+        std::ostringstream err;
+        statuses[jobs - 1] =
+            solve_cli::RunBatch(source, out, err, {"."}, solve_cli::BatchOptions{{}, jobs}, kSmallLimit);
+        outputs[jobs - 1] = out.str();
+        errors[jobs - 1] = err.str();
+    }
+    Require(outputs[0] == outputs[1] && errors[0] == errors[1] && statuses[0] == statuses[1]);
+}
+
 }  // namespace
 
 void CheckCsvBatch(const std::uint8_t *data, std::size_t size)
@@ -81,6 +101,7 @@ void CheckCsvBatch(const std::uint8_t *data, std::size_t size)
     const std::string input(reinterpret_cast<const char *>(data), size);
     CheckReader(input);
     CheckBatchOutput(input);
+    CheckJobsAgree(input);
 }
 
 }  // namespace keskor::fuzz

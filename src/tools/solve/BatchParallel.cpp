@@ -10,10 +10,13 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "BatchRows.h"
+#include "ByteIo.h"
 #include "FpuControl.h"
+#include "LineBlocks.h"
 
 namespace keskor::solve_cli {
 namespace {
@@ -30,6 +33,10 @@ struct Chunk {
         Done
     };
     State state = State::Free;
+    // Either a block of whole records that the worker reads itself...
+    std::string block;
+    std::size_t firstLine = 0;
+    // ...or records already read (`size` of them).
     std::vector<CsvRecord> records;  // kept between uses: the reader reuses their storage
     std::size_t size = 0;
     std::string out;
@@ -39,8 +46,8 @@ struct Chunk {
 
 class Pipeline {
 public:
-    Pipeline(const numeric::NumberFormat &format, const BatchOptions &options)
-        : format_(format), output_(options.output), ring_(options.jobs * kChunksPerJob)
+    Pipeline(const numeric::NumberFormat &format, const BatchOptions &options, std::size_t maxRecordBytes)
+        : format_(format), output_(options.output), maxRecordBytes_(maxRecordBytes), ring_(options.jobs * kChunksPerJob)
     {
         for (unsigned i = 0; i < options.jobs; ++i)
             workers_.emplace_back([this] { Work(); });
@@ -61,45 +68,76 @@ public:
 
     ParallelRun Run(CsvReader &reader, std::ostream &out, std::ostream &err)
     {
+        // Blocks of whole records while the input allows cutting them
+        // unread; then the rest, read here.
+        LineBlocks blocks(reader.TakeRest());
+        bool written = Feed(
+            [&](Chunk &chunk) {
+                chunk.size = 0;
+                return blocks.Next(chunk.block, chunk.firstLine);
+            },
+            out, err);
+        if (written) {
+            LineBlocks::Rest rest = blocks.TakeRest();
+            PrefixedSource source(std::move(rest.bytes), rest.source);
+            CsvReader tail(source, reader.MaxRecordBytes(), rest.line);
+            written = Feed(
+                [&](Chunk &chunk) {
+                    chunk.block.clear();
+                    return Fill(chunk, tail);
+                },
+                out, err);
+        }
+        written = written && Drain(out, err);
+        return {skipped_, !written};
+    }
+
+private:
+    // Fills chunks with `fill` and hands them to the workers until it gives
+    // none, writing finished chunks in order as it goes; false when a write
+    // failed.
+    template <typename FillChunk>
+    bool Feed(FillChunk fill, std::ostream &out, std::ostream &err)
+    {
         const std::size_t slots = ring_.size();
-        std::size_t next = 0;     // chunks handed out
-        std::size_t written = 0;  // chunks written, in order
-        bool more = true;
-        while (more) {
-            Chunk &chunk = ring_[next % slots];
-            if (next - written == slots) {  // the ring is full: `chunk` is the oldest
+        for (;;) {
+            Chunk &chunk = ring_[handedOut_ % slots];
+            if (handedOut_ - written_ == slots) {  // the ring is full: `chunk` is the oldest
                 WaitFor(chunk);
                 if (!Write(chunk, out, err))
-                    return {skipped_, true};
-                ++written;
+                    return false;
+                ++written_;
             }
-            more = Fill(chunk, reader);
-            if (chunk.size == 0)
-                break;
+            if (!fill(chunk))
+                return true;
             {
                 const std::lock_guard lock(mutex_);
                 chunk.state = Chunk::State::Queued;
                 queue_.push_back(&chunk);
             }
             queued_.notify_one();
-            ++next;
-            while (written < next && IsDone(ring_[written % slots])) {
-                if (!Write(ring_[written % slots], out, err))
-                    return {skipped_, true};
-                ++written;
+            ++handedOut_;
+            while (written_ < handedOut_ && IsDone(ring_[written_ % slots])) {
+                if (!Write(ring_[written_ % slots], out, err))
+                    return false;
+                ++written_;
             }
         }
-        for (; written < next; ++written) {
-            Chunk &chunk = ring_[written % slots];
-            WaitFor(chunk);
-            if (!Write(chunk, out, err))
-                return {skipped_, true};
-        }
-        return {skipped_, false};
     }
 
-private:
-    // Reads up to one chunk of records; false at the end of the input.
+    // Writes the chunks still out, in order; false when a write failed.
+    bool Drain(std::ostream &out, std::ostream &err)
+    {
+        for (; written_ < handedOut_; ++written_) {
+            Chunk &chunk = ring_[written_ % ring_.size()];
+            WaitFor(chunk);
+            if (!Write(chunk, out, err))
+                return false;
+        }
+        return true;
+    }
+
+    // Reads up to one chunk of records; false when there were none left.
     static bool Fill(Chunk &chunk, CsvReader &reader)
     {
         chunk.size = 0;
@@ -109,12 +147,12 @@ private:
                 chunk.records.emplace_back();
             CsvRecord &record = chunk.records[chunk.size];
             if (!reader.Next(record))
-                return false;
+                break;
             for (const std::string &field : record.fields)
                 bytes += field.size() + 1;
             ++chunk.size;
         }
-        return true;
+        return chunk.size != 0;
     }
 
     bool IsDone(const Chunk &chunk)
@@ -141,11 +179,20 @@ private:
         return static_cast<bool>(out);
     }
 
+    static void Solve(RowSolver &rows, CsvRecord &record, Chunk &chunk)
+    {
+        if (const std::string why = rows.Solve(record, chunk.out); !why.empty()) {
+            chunk.err += RowSkippedText(record, why);
+            chunk.skipped = true;
+        }
+    }
+
     void Work()
     {
         // The arithmetic unit's setting belongs to each thread.
         platform::LoadProgramFpuSetting();
         RowSolver rows(format_, output_);
+        CsvRecord record;
         for (;;) {
             Chunk *chunk = nullptr;
             {
@@ -159,13 +206,13 @@ private:
             chunk->out.clear();
             chunk->err.clear();
             chunk->skipped = false;
-            for (std::size_t i = 0; i < chunk->size; ++i) {
-                CsvRecord &record = chunk->records[i];
-                if (const std::string why = rows.Solve(record, chunk->out); !why.empty()) {
-                    chunk->err += RowSkippedText(record, why);
-                    chunk->skipped = true;
-                }
+            if (!chunk->block.empty()) {
+                CsvReader reader(chunk->block, chunk->firstLine, maxRecordBytes_);
+                while (reader.Next(record))
+                    Solve(rows, record, *chunk);
             }
+            for (std::size_t i = 0; i < chunk->size; ++i)
+                Solve(rows, chunk->records[i], *chunk);
             {
                 const std::lock_guard lock(mutex_);
                 chunk->state = Chunk::State::Done;
@@ -176,7 +223,10 @@ private:
 
     const numeric::NumberFormat &format_;
     OutputOptions output_;
+    std::size_t maxRecordBytes_;
     std::vector<Chunk> ring_;
+    std::size_t handedOut_ = 0;  // chunks handed to the workers
+    std::size_t written_ = 0;    // chunks written, in order
     std::mutex mutex_;
     std::condition_variable queued_;
     std::condition_variable done_;
@@ -191,7 +241,7 @@ private:
 ParallelRun SolveRowsInParallel(CsvReader &reader, std::ostream &out, std::ostream &err,
                                 const numeric::NumberFormat &format, const BatchOptions &options)
 {
-    Pipeline pipeline(format, options);
+    Pipeline pipeline(format, options, reader.MaxRecordBytes());
     return pipeline.Run(reader, out, err);
 }
 

@@ -1,5 +1,6 @@
 #include "ByteIo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -19,6 +20,17 @@ std::size_t FdSource::Read(char *buffer, std::size_t capacity)
         error_ = std::strerror(errno);
         return 0;
     }
+}
+
+std::size_t PrefixedSource::Read(char *buffer, std::size_t capacity)
+{
+    if (offset_ < prefix_.size()) {
+        const std::size_t n = std::min(capacity, prefix_.size() - offset_);
+        std::memcpy(buffer, prefix_.data() + offset_, n);
+        offset_ += n;
+        return n;
+    }
+    return rest_ != nullptr ? rest_->Read(buffer, capacity) : 0;
 }
 
 std::size_t StreamSource::Read(char *buffer, std::size_t capacity)

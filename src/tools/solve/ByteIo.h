@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <utility>
 
 namespace keskor::solve_cli {
 
@@ -29,6 +30,19 @@ public:
 private:
     int fd_;
     std::string error_;
+};
+
+// Hands out `prefix`, then the rest of `rest` (none when null).
+class PrefixedSource final : public ByteSource {
+public:
+    PrefixedSource(std::string prefix, ByteSource *rest) : prefix_(std::move(prefix)), rest_(rest) {}
+    std::size_t Read(char *buffer, std::size_t capacity) override;
+    std::string Failed() const override { return rest_ != nullptr ? rest_->Failed() : std::string(); }
+
+private:
+    std::string prefix_;
+    std::size_t offset_ = 0;
+    ByteSource *rest_;
 };
 
 class StreamSource final : public ByteSource {

@@ -2,16 +2,31 @@
 
 namespace keskor::solve_cli {
 
-CsvReader::CsvReader(ByteSource &source, std::size_t maxRecordBytes)
-    : source_(source), maxRecordBytes_(maxRecordBytes),
-      buffer_storage_(std::make_unique<std::array<char, 64 * 1024>>()), buffer_(buffer_storage_->data())
+CsvReader::CsvReader(ByteSource &source, std::size_t maxRecordBytes, std::size_t firstLine)
+    : source_(&source), maxRecordBytes_(maxRecordBytes),
+      buffer_storage_(std::make_unique<std::array<char, 64 * 1024>>()), buffer_(buffer_storage_->data()),
+      line_(firstLine)
 {}
+
+CsvReader::CsvReader(std::string_view bytes, std::size_t firstLine, std::size_t maxRecordBytes)
+    : source_(nullptr), maxRecordBytes_(maxRecordBytes), buffer_(bytes.data()), filled_(bytes.size()), ended_(true),
+      line_(firstLine)
+{}
+
+CsvReader::Rest CsvReader::TakeRest()
+{
+    Rest rest{{buffer_ + position_, filled_ - position_}, line_, ended_ ? nullptr : source_};
+    position_ = filled_;
+    ended_ = true;
+    return rest;
+}
 
 bool CsvReader::Refill()
 {
     if (ended_)
         return false;
-    filled_ = source_.Read(buffer_, buffer_storage_->size());
+    filled_ = source_->Read(buffer_storage_->data(), buffer_storage_->size());
+    buffer_ = buffer_storage_->data();
     position_ = 0;
     if (filled_ == 0)
         ended_ = true;

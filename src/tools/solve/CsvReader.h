@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ByteIo.h"
@@ -36,7 +37,12 @@ class CsvReader {
 public:
     static constexpr std::size_t kDefaultMaxRecordBytes = 64 * 1024;
 
-    explicit CsvReader(ByteSource &source, std::size_t maxRecordBytes = kDefaultMaxRecordBytes);
+    // Reads `source` from its current position, which is the start of line
+    // `firstLine`.
+    explicit CsvReader(ByteSource &source, std::size_t maxRecordBytes = kDefaultMaxRecordBytes,
+                       std::size_t firstLine = 1);
+    // Reads `bytes`, which must outlive the reader, starting on line `firstLine`.
+    CsvReader(std::string_view bytes, std::size_t firstLine, std::size_t maxRecordBytes);
 
     // Reads the next record into `record` (reusing its storage). Returns false
     // at the end of the input. Lines with no characters at all are skipped.
@@ -47,7 +53,20 @@ public:
     bool Next(CsvRecord &record, OverLimit overLimit = OverLimit::ReadToEnd);
 
     // Why the input stopped early (a read error), empty otherwise.
-    std::string ReadError() const { return source_.Failed(); }
+    std::string ReadError() const { return source_ != nullptr ? source_->Failed() : std::string(); }
+
+    // Hands what is left of the input to another reader: the bytes buffered
+    // but not read yet (valid until this reader is gone), the line they start
+    // on, and the source of the rest (null once it has ended). This reader
+    // reads nothing more afterwards; ReadError still answers.
+    struct Rest {
+        std::string_view buffered;
+        std::size_t line = 1;
+        ByteSource *source = nullptr;
+    };
+    Rest TakeRest();
+
+    std::size_t MaxRecordBytes() const { return maxRecordBytes_; }
 
 private:
     static constexpr int kEnd = -1;
@@ -100,10 +119,10 @@ private:
     // waiting in the buffer.
     std::size_t OrdinaryRun() const;
 
-    ByteSource &source_;
+    ByteSource *source_;  // null when reading bytes held in memory
     std::size_t maxRecordBytes_;
     std::unique_ptr<std::array<char, 64 * 1024>> buffer_storage_;
-    char *buffer_;
+    const char *buffer_;
     std::size_t position_ = 0;
     std::size_t filled_ = 0;
     bool ended_ = false;
