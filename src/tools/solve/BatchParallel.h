@@ -1,8 +1,10 @@
 #pragma once
-// The batch's rows solved on several threads. Rows go out in chunks, and
-// each chunk's results and row problems are written in input order, so the
-// output is byte for byte that of one job. Only a fixed number of chunks is
-// in flight, so memory does not grow with the input.
+// The batch's rows solved on several threads. The input goes out in chunks,
+// and each chunk's results and row problems are written in input order, so
+// the output is byte for byte that of one job. A chunk is a block of whole
+// records that a worker reads itself (see LineBlocks) while the input can be
+// cut unread, and records read here after that. Only a fixed number of chunks
+// is in flight, so memory does not grow with the input.
 
 #include <ostream>
 
