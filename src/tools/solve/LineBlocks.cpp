@@ -25,10 +25,8 @@ std::size_t WholeRecordLines(std::string_view bytes, bool ended, bool &oddLine)
                 return start;
             end = bytes.size();
         }
-        if (std::count(bytes.begin() + static_cast<std::ptrdiff_t>(start),
-                       bytes.begin() + static_cast<std::ptrdiff_t>(end), '"') %
-                2 !=
-            0) {
+        const std::string_view line = bytes.substr(start, end - start);
+        if (std::ranges::count(line, '"') % 2 != 0) {
             oddLine = true;
             return start;
         }
