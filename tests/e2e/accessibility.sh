@@ -26,7 +26,7 @@ main="$(wait_for_window '^Keskor$')"
 poll has_focus "$main" || fail "the main window did not take the keyboard focus"
 
 # The system's own Python: the accessibility bindings are Debian packages.
-/usr/bin/python3 "$here/accessibility.py" "$keskor_pid" || { cat "$work/log" >&2; exit 1; }
+/usr/bin/python3 "$here/accessibility.py" "$keskor_pid"
 
 step "Ctrl+X ends the program with exit status 0"
 quit_with_ctrl_x

@@ -28,22 +28,28 @@ begin_scenario() {  # program
 }
 
 end_scenario() {
+  local result=$?
   if [ -n "$keskor_pid" ] && kill -0 "$keskor_pid" 2>/dev/null; then
     kill "$keskor_pid" 2>/dev/null || true
     wait "$keskor_pid" 2>/dev/null || true
+  fi
+  # A failed scenario shows what the program printed, which often says why.
+  if [ "$result" -ne 0 ] && [ -s "$work/log" ]; then
+    echo "   the program's output:" >&2
+    sed 's/^/   | /' "$work/log" >&2
   fi
   rm -rf "$work"
 }
 
 # Leaves with Ctrl+X, as a user would, and checks that the program ends
-# with exit status 0; its output is shown when it does not.
+# with exit status 0 (the scenario fails, and shows its output, when not).
 quit_with_ctrl_x() {
   keys ctrl+x
   poll has_ended "$keskor_pid" || fail "the program is still running after Ctrl+X"
   local status=0
   wait "$keskor_pid" || status=$?
   keskor_pid=""
-  [ "$status" -eq 0 ] || { cat "$work/log" >&2; fail "the program ended with status $status"; }
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
 # Runs "$@" every 50 ms until it succeeds or the wait runs out.
