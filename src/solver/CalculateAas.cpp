@@ -10,10 +10,7 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateAAS(TriangleState &state, const NumberFormat &format)
 {
-    state.rightTriangle = false;
-    if (const std::optional<Field> empty = FirstEmptyInput(state, Mode::SAA))
-        return FocusOn(*empty);
-    const Outcome solved = RunGuarded([&]() -> Outcome {
+    return SolveMode(Mode::SAA, state, format, [&]() -> Outcome {
         const double sideA = ReadStored(state, Field::SideA, format);
         const double angleA = ReadStoredRadians(state, Field::AngleA, format);
         const double angleB = ReadStoredRadians(state, Field::AngleB, format);
@@ -34,9 +31,6 @@ Outcome CalculateAAS(TriangleState &state, const NumberFormat &format)
         Write(state, Field::AngleC, degreesC, format);
         return Finished();
     });
-    if (solved.kind != Outcome::Kind::Finished)
-        return solved;
-    return CalculateArea(state, format);
 }
 
 }  // namespace keskor::solver

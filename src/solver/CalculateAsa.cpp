@@ -12,10 +12,7 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateASA(TriangleState &state, const NumberFormat &format)
 {
-    state.rightTriangle = false;
-    if (const std::optional<Field> empty = FirstEmptyInput(state, Mode::ASA))
-        return FocusOn(*empty);
-    const Outcome solved = RunGuarded([&]() -> Outcome {
+    return SolveMode(Mode::ASA, state, format, [&]() -> Outcome {
         const double sideC = ReadStored(state, Field::SideC, format);
         const double angleA = ReadStoredRadians(state, Field::AngleA, format);
         const double angleB = ReadStoredRadians(state, Field::AngleB, format);
@@ -41,9 +38,6 @@ Outcome CalculateASA(TriangleState &state, const NumberFormat &format)
         Write(state, Field::AngleC, degreesC, format);
         return Finished();
     });
-    if (solved.kind != Outcome::Kind::Finished)
-        return solved;
-    return CalculateArea(state, format);
 }
 
 }  // namespace keskor::solver

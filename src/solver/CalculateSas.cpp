@@ -10,10 +10,7 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateSAS(TriangleState &state, const NumberFormat &format)
 {
-    state.rightTriangle = false;
-    if (const std::optional<Field> empty = FirstEmptyInput(state, Mode::SAS))
-        return FocusOn(*empty);
-    const Outcome solved = RunGuarded([&]() -> Outcome {
+    return SolveMode(Mode::SAS, state, format, [&]() -> Outcome {
         const double sideA = ReadStored(state, Field::SideA, format);
         const double sideB = ReadStored(state, Field::SideB, format);
         const Extended degreesC = TextToNumber(state[Field::AngleC], format);
@@ -40,9 +37,6 @@ Outcome CalculateSAS(TriangleState &state, const NumberFormat &format)
         Write(state, Field::AngleB, degreesB, format);
         return Finished();
     });
-    if (solved.kind != Outcome::Kind::Finished)
-        return solved;
-    return CalculateArea(state, format);
 }
 
 }  // namespace keskor::solver

@@ -11,10 +11,7 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateSSA(TriangleState &state, const NumberFormat &format)
 {
-    state.rightTriangle = false;
-    if (const std::optional<Field> empty = FirstEmptyInput(state, Mode::SSA))
-        return FocusOn(*empty);
-    const Outcome solved = RunGuarded([&]() -> Outcome {
+    return SolveMode(Mode::SSA, state, format, [&]() -> Outcome {
         const double sideA = ReadStored(state, Field::SideA, format);
         const double sideB = ReadStored(state, Field::SideB, format);
         const Extended degreesA = TextToNumber(state[Field::AngleA], format);
@@ -41,9 +38,6 @@ Outcome CalculateSSA(TriangleState &state, const NumberFormat &format)
         Write(state, Field::AngleC, degreesC, format);
         return Finished();
     });
-    if (solved.kind != Outcome::Kind::Finished)
-        return solved;
-    return CalculateArea(state, format);
 }
 
 }  // namespace keskor::solver

@@ -9,10 +9,7 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateSSS(TriangleState &state, const NumberFormat &format)
 {
-    state.rightTriangle = false;
-    if (const std::optional<Field> empty = FirstEmptyInput(state, Mode::SSS))
-        return FocusOn(*empty);
-    const Outcome solved = RunGuarded([&]() -> Outcome {
+    return SolveMode(Mode::SSS, state, format, [&]() -> Outcome {
         const double a = ReadStored(state, Field::SideA, format);
         const double b = ReadStored(state, Field::SideB, format);
         const double c = ReadStored(state, Field::SideC, format);
@@ -27,9 +24,6 @@ Outcome CalculateSSS(TriangleState &state, const NumberFormat &format)
         Write(state, Field::AngleA, angleA, format);
         return Finished();
     });
-    if (solved.kind != Outcome::Kind::Finished)
-        return solved;
-    return CalculateArea(state, format);
 }
 
 }  // namespace keskor::solver

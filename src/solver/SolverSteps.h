@@ -2,10 +2,10 @@
 // Building blocks shared by the solvers: reading a field into a stored
 // double, Heron's product, and the outcomes a run can end with.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "FpuControl.h"
 #include "Numeric.h"
@@ -49,8 +49,7 @@ Outcome RunGuarded(Body &&body)
     // No flag left by code outside the checked arithmetic may pose as a fault.
     // Clearing is slow, reading the status word much less so: clear only
     // when a fault flag is actually set.
-    constexpr std::uint16_t kFaultFlags = platform::kFpuInvalid | platform::kFpuZeroDivide | platform::kFpuOverflow;
-    if ((platform::GetFpuStatus() & kFaultFlags) != 0)
+    if ((platform::GetFpuStatus() & numeric::detail::kFaultFlags) != 0)
         platform::ClearFpuExceptions();
     try {
         return body();
@@ -59,6 +58,21 @@ Outcome RunGuarded(Body &&body)
     } catch (const numeric::EMathError &error) {
         return Outcome{Outcome::Kind::Error, Field::SideA, error.what()};
     }
+}
+
+// What every mode's Calculate does around its own steps: no right angle
+// yet, the first empty input takes the focus, then the steps under the fault
+// guard and, once they have finished, the area and the height.
+template <typename Steps>
+Outcome SolveMode(Mode mode, TriangleState &state, const numeric::NumberFormat &format, Steps &&steps)
+{
+    state.rightTriangle = false;
+    if (const std::optional<Field> empty = FirstEmptyInput(state, mode))
+        return FocusOn(*empty);
+    const Outcome solved = RunGuarded(std::forward<Steps>(steps));
+    if (solved.kind != Outcome::Kind::Finished)
+        return solved;
+    return CalculateArea(state, format);
 }
 
 }  // namespace keskor::solver::detail
