@@ -6,13 +6,13 @@
 #   BUILD_DIR  build directory (default: build-windows-zip)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup-debian.sh" run windows
+"$root/scripts/setup-debian.sh" run windows >&2
 build="${BUILD_DIR:-$root/build-windows-zip}"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
-  -DKESKOR_BUILD_TESTS=OFF -DCMAKE_EXE_LINKER_FLAGS="-s -Wl,--no-insert-timestamp" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target keskor keskor-solve keskor-verinfo
+  -DKESKOR_BUILD_TESTS=OFF -DKESKOR_BUILD_BENCHMARKS=OFF -DKESKOR_REPRODUCIBLE_WINDOWS=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target keskor keskor-solve keskor-verinfo >&2  # stdout names the zip only
 
 stage="$build/zip/keskor"
 rm -rf "$build/zip"

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Starts the Windows build of the calculator under Wine on a virtual X
 # display with a window manager, and saves a PNG of its main window.
-#   scripts/screenshot-windows.sh [output.png] [build-dir]
+#   scripts/screenshot-windows.sh [output.png] [build-dir | unpacked-zip-folder]
 # Defaults: keskor-windows-main-window.png in the current directory,
-# build-windows (scripts/test-windows.sh makes it). Needs Xvfb, openbox,
+# build-windows (scripts/test-windows.sh makes it). Given the folder of the
+# unpacked zip, its keskor.exe is started, with a prefix beside the folder. Needs Xvfb, openbox,
 # xdotool, ImageMagick and Wine (scripts/setup-debian.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "${1:-keskor-windows-main-window.png}")"
 build="$(realpath -m "${2:-$root/build-windows}")"
 program="$build/src/app/keskor.exe"
+prefix="$build/wineprefix-screenshot"
+if [ -f "$build/keskor.exe" ]; then
+  program="$build/keskor.exe"
+  prefix="$(dirname "$build")/wineprefix-screenshot"
+fi
 [ -f "$program" ] || { echo "no program at $program: build it first (scripts/test-windows.sh)" >&2; exit 1; }
 
 display=""
@@ -27,7 +33,6 @@ for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 pids+=("$!")
 
-prefix="$build/wineprefix-screenshot"
 mkdir -p "$prefix"
 "$root/scripts/wine-run.sh" "$prefix" "$program" >/dev/null 2>&1 &
 pids+=("$!")

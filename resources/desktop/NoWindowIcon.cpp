@@ -1,5 +1,6 @@
-// The Windows program has no pixels built in (the tool that makes them runs
-// on the build machine with Qt): its windows keep the system's icon.
+// The Windows program carries its icon as its first icon resource (an .ico
+// made at build time from the desktop SVG), which the window class loads; no
+// pixels are built in here.
 
 #include "WindowIcon.h"
 
