@@ -32,6 +32,11 @@ mkdir -p "$shipped"
 python3 -m zipfile -e "$zip" "$shipped"
 echo "== the zip: $(stat -c %s "$zip") bytes"
 "$root/scripts/check-windows-imports.sh" x86_64-w64-mingw32-objdump "$shipped/keskor"
+# keskor.exe's icon: eight images (16 to 256 pixels) under icon group 1.
+resources="$(x86_64-w64-mingw32-objdump -p "$shipped/keskor/keskor.exe" | sed -n '/The .rsrc Resource Directory/,$p')"
+grep -A1 '^[0-9a-f]*   Entry: ID: 0x000003,' <<<"$resources" | grep -q 'Name Table: .* IDs: 8$' &&
+  grep -A2 '^[0-9a-f]*   Entry: ID: 0x00000e,' <<<"$resources" | grep -q 'Entry: ID: 0x000001,' ||
+  { echo "test-windows.sh: keskor.exe lacks its icon (8 images, group 1)" >&2; exit 1; }
 
 build "$root/build-windows" mingw-w64-x86_64 -DKESKOR_WINDOWS_SHIPPED_DIR="$shipped"
 "$root/scripts/check-windows-imports.sh" x86_64-w64-mingw32-objdump "$root/build-windows"

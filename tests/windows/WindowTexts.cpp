@@ -64,6 +64,9 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM parent)
     std::printf("%s\t%d\t%ld,%ld\t%ld,%ld\t%s\n", Utf8(className, lstrlenW(className)).c_str(),
                 IsWindowVisible(child) ? 1 : 0, corner.x, corner.y, (rect.left + rect.right) / 2,
                 (rect.top + rect.bottom) / 2, TextOf(child).c_str());
+    // A checked radio item or check box also gets a line of its own.
+    if (lstrcmpiW(className, L"Button") == 0 && SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED)
+        std::printf("checked\t%s\n", TextOf(child).c_str());
     return TRUE;
 }
 

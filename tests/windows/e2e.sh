@@ -3,7 +3,8 @@
 # display with openbox, keys and clicks from xdotool, and the windows' texts
 # read back by keskor-window-texts (WM_GETTEXT from another Windows program).
 #   e2e.sh KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX
-# Works a calculation in each mode, Enter, Esc and Alt accelerators, the
+# Works a calculation in each mode, white read-only fields, the arrow keys in
+# both radio groups, Enter, Esc and Alt accelerators, the
 # error notice's place, the About window's version and web link, F1, a shortcut held back
 # under the modal About window, and Ctrl+X ending the program with status 0.
 set -euo pipefail
@@ -95,6 +96,30 @@ expect_text Keskor 232,120 6
 expect_text Keskor 232,152 3
 expect_text Keskor 64,112 36.869897645844
 texts Keskor | grep -q $'^Static\t1\t200,184\t.*\tThis is a right triangle\\.$' || fail "the right-angle notice is not shown"
+
+echo "-- read-only fields are white, as the other fields"
+for at in 232,120 232,152; do
+  centre="$(texts Keskor | awk -F'\t' -v at="$at" '$3 == at { print $4; exit }')"
+  colour="$(import -window root -crop "1x1+${centre%,*}+$((${centre#*,} - 4))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1)"
+  [ "$colour" = "#FFFFFF" ] || fail "the read-only field at $at is $colour, not white"
+done
+
+echo "-- arrow keys select in both radio groups"
+expect_checked() {
+  for _ in $(seq 1 25); do
+    texts Keskor | grep -qx "checked"$'\t'"$1" && return 0
+    sleep 0.2
+  done
+  fail "'$1' is not selected"
+}
+keys alt+s Up     # the base: B (the right angle's) -> A
+expect_checked "Base A"
+keys Down         # A -> B
+expect_checked "Base B"
+keys alt+t Down   # the mode: SSS -> SSA, with its guidance
+expect_text Keskor 352,120 'Enter:\r\nSide A\r\nSide B\r\nAngle a'
+keys Up           # SSA -> SSS
+expect_text Keskor 352,120 'Enter:\r\nSide A\r\nSide B\r\nSide C'
 
 echo "-- SSA: 5, 4 and 90 degrees"
 click_at Keskor SSA

@@ -49,6 +49,37 @@ bool Accelerate(TForm &form, WPARAM character)
     return false;
 }
 
+bool IsRadioItem(HWND window)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    return _wcsicmp(name, L"Button") == 0 &&
+           (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) == static_cast<LONG_PTR>(BS_RADIOBUTTON);
+}
+
+// An arrow key on a radio item selects the next item of its group, as the
+// toolkit does on Linux: the dialog manager only moves the focus, and the
+// click Windows adds when a radio button gets the focus by key is not done
+// everywhere (Wine leaves it out). Selecting is idempotent, so a system that
+// also clicks changes nothing.
+bool SelectInRadioGroup(HWND root, const MSG &message)
+{
+    if (message.message != WM_KEYDOWN)
+        return false;
+    const WPARAM key = message.wParam;
+    if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT)
+        return false;
+    HWND focus = GetFocus();
+    if (!focus || !IsRadioItem(focus) || GetAncestor(focus, GA_ROOT) != root)
+        return false;
+    HWND next = GetNextDlgGroupItem(root, focus, key == VK_UP || key == VK_LEFT);
+    if (!next || next == focus || !IsRadioItem(next))
+        return false;
+    SetFocus(next);
+    SendMessageW(next, BM_CLICK, 0, 0);
+    return true;
+}
+
 }  // namespace
 
 bool ParseShortCut(const char *text, ACCEL &entry)
@@ -121,6 +152,8 @@ void DispatchOne(MSG &message)
             if (Accelerate(*form, message.wParam))
                 return;
         }
+        if (IsWindowEnabled(root) && SelectInRadioGroup(root, message))
+            return;
         if (IsDialogMessageW(root, &message))
             return;
     }

@@ -131,14 +131,26 @@ void RestoreFocus(TForm &form)
         SetFocus(target);
 }
 
+bool IsReadOnlyField(HWND control)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(control, name, 16);
+    return _wcsicmp(name, L"Edit") == 0 && (GetWindowLongPtrW(control, GWL_STYLE) & ES_READONLY) != 0;
+}
+
 LRESULT ColourStatic(HWND control, HDC dc)
 {
     TControl *owner = win32::ControlOf(control);
-    if (!owner || !win32::HasOwnColour(owner->Font()))
+    const bool ownColour = owner && win32::HasOwnColour(owner->Font());
+    // A read-only field keeps the window colour of a field, where the system
+    // would grey it: Area and Height look like the other results.
+    const bool readOnlyField = IsReadOnlyField(control);
+    if (!ownColour && !readOnlyField)
         return 0;
-    SetTextColor(dc, win32::ToColorRef(owner->Font().color));
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    const int background = readOnlyField ? COLOR_WINDOW : COLOR_BTNFACE;
+    SetTextColor(dc, ownColour ? win32::ToColorRef(owner->Font().color) : GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(background));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
 
 bool SetControlCursor(HWND child)
