@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,14 @@ struct UsageCase {
     std::string error;
 };
 
+// The arguments, so that the test's name reads the same on every run.
+void PrintTo(const UsageCase &c, std::ostream *os)
+{
+    *os << "keskor-solve";
+    for (const std::string_view arg : c.args)
+        *os << ' ' << ::testing::PrintToString(std::string(arg).c_str());
+}
+
 class CommandLineUsageTest : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(CommandLineUsageTest, IsAUsageError)
@@ -112,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--decimal-separator", "5", "--batch"},
                   "the decimal separator cannot be a digit, a sign, \"E\" or a blank"},
         UsageCase{{"--decimal-separator", "e", "--batch"},
-                  "the decimal separator cannot be a digit, a sign, \"E\" or a blank"}));
+                  "the decimal separator cannot be a digit, a sign, \"E\" or a blank"}),
+    [](const auto &info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
