@@ -1,7 +1,9 @@
-// Number to display text: the general format with 15 significant digits.
-// The value is scaled to an 18-digit integer at extended precision, rounded
-// half up to 15 digits, and written in fixed form for magnitudes from 0.0001
-// up to 10^15 and in exponent form otherwise.
+// Number to display text: the general format with the number format's
+// significant digits (NumberFormat::kSignificantDigits, "shown" below). The
+// value is scaled to an 18-digit integer at extended precision, rounded half
+// up to the shown digits, and written in fixed form for magnitudes from
+// 0.0001 up to 10 to the power of the shown digits and in exponent form
+// otherwise.
 
 #include <array>
 #include <bit>
@@ -17,10 +19,22 @@
 namespace keskor::numeric {
 namespace {
 
-constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000ULL;
-constexpr long double kTenTo18 = 1e18L;  // exact in extended
+constexpr std::uint64_t TenTo(int exponent)
+{
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+// The scaled value is stored as one integer (below 2^63, so at most 18
+// digits); the digits past the shown ones decide the rounding.
 constexpr int kScaledDigits = 18;
-constexpr int kShownDigits = 15;
+constexpr int kShownDigits = NumberFormat::kSignificantDigits;
+static_assert(kShownDigits > 8 && kShownDigits < kScaledDigits, "shown digits: two halves, one rounding digit");
+constexpr long double kTenToScaled = static_cast<long double>(TenTo(kScaledDigits));  // exact in extended
+constexpr std::uint64_t kTenToShown = TenTo(kShownDigits);
+constexpr std::uint64_t kTenToDropped = TenTo(kScaledDigits - kShownDigits);
 
 // Whether the double `magnitude` (positive, finite) is at least 10^p, decided
 // exactly: apart from 10^0 .. 10^22 no power of ten is a double, so only the
@@ -97,7 +111,8 @@ void WriteDigits(std::uint32_t value, char *out, int count)
         out[0] = static_cast<char>('0' + value);
 }
 
-// The 15 digits of `value` (below 10^15) in two independent halves.
+// The kShownDigits digits of `value` (below 10^kShownDigits) in two
+// independent halves.
 void WriteShownDigits(std::uint64_t value, char *out)
 {
     constexpr std::uint64_t kTenTo8 = 100'000'000;
@@ -137,23 +152,23 @@ void NumberToText(double value, const NumberFormat &format, std::string &text)
 
     int e = DecimalExponent(magnitude);
     long double scaled = RoundToInteger(detail::ScaleByPowerOfTen(magnitude, kScaledDigits - e));
-    if (scaled >= kTenTo18) {
+    if (scaled >= kTenToScaled) {
         scaled = RoundToInteger(scaled / 10);
         ++e;
     }
-    const std::uint64_t digits18 = WholeToInteger(scaled);
+    const std::uint64_t scaledDigits = WholeToInteger(scaled);
 
-    std::uint64_t digits15 = digits18 / 1000;
-    if ((digits18 / 100) % 10 >= 5) {
-        ++digits15;
-        if (digits15 == kTenTo15) {
-            digits15 /= 10;
+    std::uint64_t shownDigits = scaledDigits / kTenToDropped;
+    if ((scaledDigits / (kTenToDropped / 10)) % 10 >= 5) {
+        ++shownDigits;
+        if (shownDigits == kTenToShown) {
+            shownDigits /= 10;
             ++e;
         }
     }
 
     std::array<char, kShownDigits> digits{};
-    WriteShownDigits(digits15, digits.data());
+    WriteShownDigits(shownDigits, digits.data());
     int count = kShownDigits;
     while (count > 1 && digits[static_cast<std::size_t>(count - 1)] == '0')
         --count;
@@ -161,7 +176,7 @@ void NumberToText(double value, const NumberFormat &format, std::string &text)
 
     if (negative)
         text += '-';
-    if (e > 15 || e < -3) {
+    if (e > kShownDigits || e < -3) {
         text += shown[0];
         if (count > 1) {
             text += separator;

@@ -11,8 +11,11 @@
 
 namespace keskor::numeric {
 
-// The user's decimal separator: one character, kept as its UTF-8 bytes.
+// How numbers are shown: the general format with kSignificantDigits
+// significant digits, and the user's decimal separator (one character, kept
+// as its UTF-8 bytes).
 struct NumberFormat {
+    static constexpr int kSignificantDigits = 15;
     std::string decimalSeparator = ".";
 };
 

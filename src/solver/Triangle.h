@@ -37,17 +37,11 @@ struct Outcome {
 };
 
 // Each solver changes `state` exactly as the window's fields change: text
-// written before a later step fails stays written.
-Outcome CalculateSSS(TriangleState &state, const numeric::NumberFormat &format);
-Outcome CalculateSSA(TriangleState &state, const numeric::NumberFormat &format);
-Outcome CalculateAAS(TriangleState &state, const numeric::NumberFormat &format);
+// written before a later step fails stays written. The five mode solvers
+// (CalculateSSS, CalculateSSA, CalculateAAS, and the command-line tool's own
+// CalculateSAS and CalculateASA) are declared beside the mode table in
+// Vocabulary.h, which names each mode's solver.
 Outcome CalculateArea(TriangleState &state, const numeric::NumberFormat &format);
-
-// The command-line tool's own modes. Two sides and the angle between them
-// (side A, side B, angle c); two angles and the side between them (angle a,
-// side C, angle b).
-Outcome CalculateSAS(TriangleState &state, const numeric::NumberFormat &format);
-Outcome CalculateASA(TriangleState &state, const numeric::NumberFormat &format);
 
 // The other triangle of an ambiguous two-sides case: the same inputs as
 // CalculateSSA, angle b taken as 180 degrees minus its principal value.

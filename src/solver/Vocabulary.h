@@ -1,8 +1,8 @@
 #pragma once
 // The calculator's own words, in one place for the window and the
-// command-line tools: the solving modes and the fields each one reads, the
-// base choice, the fields' captions, the notices' texts and the rejections
-// behind them.
+// command-line tools: the solving modes with the fields each one reads and
+// the solver it runs, the base choice, the fields' captions, the notices'
+// texts and the rejections behind them.
 
 #include <array>
 #include <cstddef>
@@ -22,16 +22,96 @@ enum class Field {
 };
 inline constexpr std::size_t kFieldCount = 8;
 
-// The window offers the first three, in this order; the command-line tool
-// adds the other two.
+// The solving modes; kModeTable below says what each one reads and runs.
 enum class Mode {
-    SSS,
-    SSA,
-    SAA,
-    SAS,
-    ASA
+    SSS,  // three sides
+    SSA,  // two sides and the angle opposite the first
+    SAA,  // one side, the angle opposite it and a second angle
+    SAS,  // two sides and the angle between them (the command-line tool's own)
+    ASA   // two angles and the side between them (the command-line tool's own)
 };
-inline constexpr std::array<Mode, 3> kWindowModes = {Mode::SSS, Mode::SSA, Mode::SAA};
+
+struct TriangleState;
+struct Outcome;
+
+}  // namespace keskor::solver
+
+namespace keskor::numeric {
+struct NumberFormat;
+}
+
+namespace keskor::solver {
+
+// A mode's solver: it runs the mode on the fields' texts (Triangle.h).
+using Solver = Outcome (*)(TriangleState &state, const numeric::NumberFormat &format);
+
+Outcome CalculateSSS(TriangleState &state, const numeric::NumberFormat &format);
+Outcome CalculateSSA(TriangleState &state, const numeric::NumberFormat &format);
+Outcome CalculateAAS(TriangleState &state, const numeric::NumberFormat &format);
+Outcome CalculateSAS(TriangleState &state, const numeric::NumberFormat &format);
+Outcome CalculateASA(TriangleState &state, const numeric::NumberFormat &format);
+
+struct ModeRow {
+    Mode mode;
+    std::string_view name;
+    // The three fields the mode reads, in the order it tests them for
+    // emptiness (the order in which the command-line tool takes their values).
+    std::array<Field, 3> inputs;
+    Solver solver;
+    bool offeredByWindow;
+};
+
+// Every mode, in the order of Mode. The window offers its modes in this
+// order, and the command-line tool takes all of them.
+inline constexpr ModeRow kModeTable[] = {
+    {Mode::SSS, "SSS", {Field::SideA, Field::SideB, Field::SideC}, &CalculateSSS, true},
+    {Mode::SSA, "SSA", {Field::SideA, Field::SideB, Field::AngleA}, &CalculateSSA, true},
+    {Mode::SAA, "SAA", {Field::SideA, Field::AngleA, Field::AngleB}, &CalculateAAS, true},
+    {Mode::SAS, "SAS", {Field::SideA, Field::SideB, Field::AngleC}, &CalculateSAS, false},
+    {Mode::ASA, "ASA", {Field::AngleA, Field::SideC, Field::AngleB}, &CalculateASA, false},
+};
+static_assert(std::size(kModeTable) == static_cast<std::size_t>(Mode::ASA) + 1, "one row for every mode");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(kModeTable); ++i) {
+            if (static_cast<std::size_t>(kModeTable[i].mode) != i)
+                return false;
+        }
+        return true;
+    }(),
+    "the rows stand in the order of Mode");
+
+constexpr const ModeRow &ModeOf(Mode mode)
+{
+    return kModeTable[static_cast<std::size_t>(mode)];
+}
+
+constexpr std::array<Field, 3> InputFields(Mode mode)
+{
+    return ModeOf(mode).inputs;
+}
+
+constexpr std::string_view ModeName(Mode mode)
+{
+    return ModeOf(mode).name;
+}
+
+// The window's modes, in the order it lists them.
+inline constexpr auto kWindowModes = [] {
+    constexpr std::size_t kCount = [] {
+        std::size_t count = 0;
+        for (const ModeRow &row : kModeTable)
+            count += row.offeredByWindow ? 1 : 0;
+        return count;
+    }();
+    std::array<Mode, kCount> modes{};
+    std::size_t at = 0;
+    for (const ModeRow &row : kModeTable) {
+        if (row.offeredByWindow)
+            modes[at++] = row.mode;
+    }
+    return modes;
+}();
 
 // The side to which the height is measured, in the order the window lists them.
 enum class Base {
@@ -40,31 +120,6 @@ enum class Base {
     C
 };
 inline constexpr std::array<Base, 3> kBases = {Base::A, Base::B, Base::C};
-
-// The three fields a mode reads, in the order it tests them for emptiness
-// (the order in which the command-line tool takes their values).
-constexpr std::array<Field, 3> InputFields(Mode mode)
-{
-    switch (mode) {
-    case Mode::SSS:
-        return {Field::SideA, Field::SideB, Field::SideC};
-    case Mode::SSA:
-        return {Field::SideA, Field::SideB, Field::AngleA};
-    case Mode::SAA:
-        return {Field::SideA, Field::AngleA, Field::AngleB};
-    case Mode::SAS:
-        return {Field::SideA, Field::SideB, Field::AngleC};
-    case Mode::ASA:
-        return {Field::AngleA, Field::SideC, Field::AngleB};
-    }
-    return {Field::SideA, Field::SideB, Field::SideC};
-}
-
-constexpr std::string_view ModeName(Mode mode)
-{
-    constexpr std::array<std::string_view, 5> kNames = {"SSS", "SSA", "SAA", "SAS", "ASA"};
-    return kNames[static_cast<std::size_t>(mode)];
-}
 
 // "Side A" ... "Angle c", "Area", "Height:", without accelerator marks.
 constexpr std::string_view FieldCaption(Field field)

@@ -176,17 +176,22 @@ TEST_F(ProjInfoTest, ChangingEXENameKeepsTheLoadedValues)
 
 TEST_F(ProjInfoTest, AllItemsIsTheComponentsOwnListAndWritingItCopies)
 {
+    // The list handed out at construction stays the one handed out after
+    // writes and loads, so a reader that kept it sees what they put there.
+    const vcl::TStrings *const own = &info_->AllItems();
     vcl::TStringList given;
     given.Add("one");
     given.Add("two");
     info_->SetAllItems(given);
     given.Add("three");
     EXPECT_EQ(info_->AllItems().ToVector(), (std::vector<std::string>{"one", "two"}));
-    EXPECT_EQ(&info_->AllItems(), &info_->AllItems());
+    EXPECT_EQ(&info_->AllItems(), own);
     // Its values are not changed by writing the list, nor the list by a value.
     info_->SetFileVersion("x");
     EXPECT_EQ(info_->AllItems().Count(), 2);
     EXPECT_EQ(info_->Language(), "");
+    Load(PeFixture("all_keys", 64));
+    EXPECT_EQ(&info_->AllItems(), own);
 }
 
 TEST_F(ProjInfoTest, EachValueWriteSetsItsOwnProperty)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Events.h"
@@ -13,6 +16,33 @@ struct ReportCase {
     const char *message;
     const char *shown;
 };
+
+// Each case prints what it is given and what it expects, so that the
+// test's name reads the same on every run: quoted, on one line, line breaks
+// as \r and \n, other control characters and bytes above 127 as \xHH.
+std::string Quoted(const char *text)
+{
+    std::string out = "\"";
+    for (; *text != '\0'; ++text) {
+        const auto byte = static_cast<unsigned char>(*text);
+        if (byte == '\r' || byte == '\n') {
+            out += byte == '\r' ? "\\r" : "\\n";
+        } else if (byte < 0x20 || byte >= 0x7F || byte == '"' || byte == '\\') {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    return out + "\"";
+}
+
+void PrintTo(const ReportCase &c, std::ostream *os)
+{
+    *os << Quoted(c.message) << " -> " << Quoted(c.shown);
+}
 
 class ErrorReportText : public ::testing::TestWithParam<ReportCase> {};
 
@@ -41,6 +71,11 @@ struct PlaceCase {
     vcl::ScreenPoint expected;
 };
 
+void PrintTo(const PlaceCase &c, std::ostream *os)
+{
+    *os << "(" << c.x << ", " << c.y << ") -> (" << c.expected.x << ", " << c.expected.y << ")";
+}
+
 class DialogPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 // A 200 x 100 dialog on a 1024 x 768 screen whose usable area starts at (0, 20).
@@ -61,6 +96,15 @@ struct AcceleratorCase {
     char letter;
 };
 
+void PrintTo(const AcceleratorCase &c, std::ostream *os)
+{
+    *os << Quoted(c.caption) << " -> ";
+    if (c.letter == 0)
+        *os << "none";
+    else
+        *os << c.letter;
+}
+
 class CaptionAccelerator : public ::testing::TestWithParam<AcceleratorCase> {};
 
 TEST_P(CaptionAccelerator, IsTheUpperCasedLetterAfterASingleAmpersand)
@@ -79,6 +123,11 @@ struct CaptionTextCase {
     const char *caption;
     const char *text;
 };
+
+void PrintTo(const CaptionTextCase &c, std::ostream *os)
+{
+    *os << Quoted(c.caption) << " -> " << Quoted(c.text);
+}
 
 class CaptionText : public ::testing::TestWithParam<CaptionTextCase> {};
 

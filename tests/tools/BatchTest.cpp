@@ -120,7 +120,7 @@ TEST(Batch, BadRowsAreReportedWithTheirLineAndSkipped)
     EXPECT_EQ(run.out, kOut + "ok,,1,1,1,60,60,60,0.433012701892219,0.866025403784439,A,0\n"
                               "ok,,2,2,2,60,60,60,1.73205080756888,1.73205080756888,A,0\n");
     EXPECT_EQ(run.err, "keskor-solve: line 2: 7 columns, expected 8; row skipped\n"
-                       "keskor-solve: line 4: unknown mode 'XYZ' (SSS, SSA or SAA); row skipped\n"
+                       "keskor-solve: line 4: unknown mode 'XYZ' (SSS, SSA, SAA, SAS or ASA); row skipped\n"
                        "keskor-solve: line 5: unknown base 'D' (A, B or C); row skipped\n"
                        "keskor-solve: lines 6-7: a quoted field spans lines; row skipped\n"
                        "keskor-solve: line 8: quote inside an unquoted field; row skipped\n"
@@ -198,7 +198,7 @@ TEST(Batch, TheFirstFailedWriteEndsTheBatch)
 TEST(Batch, EchoedTextIsMadeSafeForATerminal)
 {
     const BatchRun run = RunOn(kIn + "\x1b[2J,A,1,1,1,,,\n");
-    EXPECT_EQ(run.err, "keskor-solve: line 2: unknown mode '\\x1b[2J' (SSS, SSA or SAA); row skipped\n");
+    EXPECT_EQ(run.err, "keskor-solve: line 2: unknown mode '\\x1b[2J' (SSS, SSA, SAA, SAS or ASA); row skipped\n");
 }
 
 struct HeaderCase {

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CommandLine.h"
+#include "Usage.h"
 
 namespace {
 
@@ -30,6 +32,24 @@ TEST(CommandLine, OneTriangleTakesModeAndThreeValues)
     EXPECT_EQ(line.one.base, Base::A);
     EXPECT_EQ(line.one.values, (std::array<std::string, 3>{"6", "7", "25"}));
     EXPECT_EQ(line.format.decimalSeparator, ".");
+}
+
+// Every mode of the mode table is taken in either case, and the usage
+// reminder and --help name each one.
+TEST(CommandLine, TakesEveryModeOfTheTableAndItsTextsNameThem)
+{
+    for (const keskor::solver::ModeRow &row : keskor::solver::kModeTable) {
+        std::string lower(row.name);
+        for (char &c : lower)
+            c = static_cast<char>(c - 'A' + 'a');
+        for (const std::string_view name : {row.name, std::string_view(lower)}) {
+            const CommandLine line = Parse({name, "1", "1", "1"});
+            ASSERT_EQ(line.action, Action::OneTriangle) << name << ": " << line.error;
+            EXPECT_EQ(line.one.mode, row.mode) << name;
+        }
+        EXPECT_NE(keskor::solve_cli::UsageText().find(lower), std::string_view::npos) << lower;
+        EXPECT_NE(keskor::solve_cli::HelpText().find("\n  " + lower + "  "), std::string_view::npos) << lower;
+    }
 }
 
 TEST(CommandLine, OptionsGoAnywhereAndTakeTheirValueEitherWay)
@@ -82,6 +102,14 @@ struct UsageCase {
     std::string error;
 };
 
+// The arguments, so that the test's name reads the same on every run.
+void PrintTo(const UsageCase &c, std::ostream *os)
+{
+    *os << "keskor-solve";
+    for (const std::string_view arg : c.args)
+        *os << ' ' << ::testing::PrintToString(std::string(arg).c_str());
+}
+
 class CommandLineUsageTest : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(CommandLineUsageTest, IsAUsageError)
@@ -94,7 +122,8 @@ TEST_P(CommandLineUsageTest, IsAUsageError)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineUsageTest,
     ::testing::Values(
-        UsageCase{{}, "no mode given"}, UsageCase{{"abc", "1", "2", "3"}, "unknown mode 'abc' (sss, ssa or saa)"},
+        UsageCase{{}, "no mode given"},
+        UsageCase{{"abc", "1", "2", "3"}, "unknown mode 'abc' (sss, ssa, saa, sas or asa)"},
         UsageCase{{"sss", "1", "2"}, "a triangle needs a mode and three values"},
         UsageCase{{"sss", "1", "2", "3", "4"}, "a triangle needs a mode and three values"},
         UsageCase{{"--base", "D", "sss", "1", "2", "3"}, "unknown base 'D' (A, B or C)"},
@@ -112,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--decimal-separator", "5", "--batch"},
                   "the decimal separator cannot be a digit, a sign, \"E\" or a blank"},
         UsageCase{{"--decimal-separator", "e", "--batch"},
-                  "the decimal separator cannot be a digit, a sign, \"E\" or a blank"}));
+                  "the decimal separator cannot be a digit, a sign, \"E\" or a blank"}),
+    [](const auto &info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

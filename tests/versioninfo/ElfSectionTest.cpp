@@ -9,6 +9,7 @@
 
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -111,6 +112,12 @@ struct ShapeCase {
     const char *name;
     ElfShape shape;
 };
+
+// The case's name, so that the test's name reads the same on every run.
+void PrintTo(const ShapeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ElfShapes : public ::testing::TestWithParam<ShapeCase> {};
 

@@ -9,6 +9,7 @@
 #include <unicode/uloc.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,12 @@ struct NameCase {
     std::uint16_t id;
     const char *name;
 };
+
+// The name Windows gives, so that the test's name reads the same on every run.
+void PrintTo(const NameCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class WindowsLanguageName : public ::testing::TestWithParam<NameCase> {};
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ struct LanguageCase {
     std::uint16_t user;
     std::optional<std::size_t> chosen;
 };
+
+// The case's name, so that the test's name reads the same on every run.
+void PrintTo(const LanguageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ResourceLanguage : public ::testing::TestWithParam<LanguageCase> {};
 
@@ -130,6 +137,12 @@ struct Breakage {
     std::function<void(std::vector<std::uint8_t> &, const PeLandmarks &)> apply;
     bool stillFound;
 };
+
+// The case's name, so that the test's name reads the same on every run.
+void PrintTo(const Breakage &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class BrokenPe : public ::testing::TestWithParam<Breakage> {};
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -29,6 +30,12 @@ struct PathCase {
     std::u16string path;
     std::optional<std::string> text;
 };
+
+// The case's name, so that the test's name reads the same on every run.
+void PrintTo(const PathCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class WellFormedBlock : public ::testing::TestWithParam<PathCase> {};
 
@@ -91,6 +98,12 @@ struct BrokenCase {
     std::u16string path;
     std::optional<std::string> text;
 };
+
+// The case's name, so that the test's name reads the same on every run.
+void PrintTo(const BrokenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> bytes, std::size_t size)
 {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -153,16 +154,33 @@ std::string ThisProgram()
     return std::string(path.data(), length);
 }
 
-class VersionCrossCheck : public ::testing::TestWithParam<std::string> {};
+// A file both readers are given, and whether it holds a version block.
+struct CrossCheckCase {
+    std::string file;  // a fixture's "<name>.<bits>", or "self" for this program
+    bool hasBlock;
+};
+
+void PrintTo(const CrossCheckCase &c, std::ostream *os)
+{
+    *os << c.file << (c.hasBlock ? " (a block)" : " (no block)");
+}
+
+class VersionCrossCheck : public ::testing::TestWithParam<CrossCheckCase> {};
 
 TEST_P(VersionCrossCheck, ReaderAndSystemAgree)
 {
-    const std::string path =
-        GetParam() == "self" ? ThisProgram() : std::string(KESKOR_FIXTURE_DIR) + "/" + GetParam() + ".dll";
+    const CrossCheckCase &given = GetParam();
+    const bool self = given.file == "self";
+    if (!self && given.file.ends_with(".32") && !KESKOR_PE32_FIXTURES)
+        GTEST_SKIP() << "this build made no 32-bit fixtures (no i686 mingw binutils)";
+    const std::string path = self ? ThisProgram() : std::string(KESKOR_FIXTURE_DIR) + "/" + given.file + ".dll";
+    // A missing file reads "no block" on both sides and would agree.
+    ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path;
     const Reading reader = ReadWithTheReader(path);
     const Reading system = ReadWithTheSystem(path);
     std::printf("%s\n  reader: %s\n  system: %s\n", path.c_str(), ::testing::PrintToString(reader).c_str(),
                 ::testing::PrintToString(system).c_str());
+    EXPECT_EQ(system.found, given.hasBlock);
     // The one designed difference: the reader gives UTF-8 on every system,
     // the system's ANSI functions their code page.
     Reading readerInAnsi = reader;
@@ -173,16 +191,21 @@ TEST_P(VersionCrossCheck, ReaderAndSystemAgree)
     EXPECT_EQ(readerInAnsi, system);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, VersionCrossCheck,
-                         ::testing::Values("self", "all_keys.64", "utf8_german.64", "missing_copyright.64",
-                                           "no_translation.64", "other_table.64", "three_languages.64", "wrong_id.64",
-                                           "all_keys.32", "utf8_german.32", "missing_copyright.32", "no_translation.32",
-                                           "other_table.32", "three_languages.32", "wrong_id.32"),
-                         [](const auto &info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '.', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, VersionCrossCheck,
+    ::testing::Values(CrossCheckCase{"self", true}, CrossCheckCase{"all_keys.64", true},
+                      CrossCheckCase{"utf8_german.64", true}, CrossCheckCase{"missing_copyright.64", true},
+                      CrossCheckCase{"no_translation.64", true}, CrossCheckCase{"other_table.64", true},
+                      CrossCheckCase{"three_languages.64", true}, CrossCheckCase{"wrong_id.64", false},
+                      CrossCheckCase{"all_keys.32", true}, CrossCheckCase{"utf8_german.32", true},
+                      CrossCheckCase{"missing_copyright.32", true}, CrossCheckCase{"no_translation.32", true},
+                      CrossCheckCase{"other_table.32", true}, CrossCheckCase{"three_languages.32", true},
+                      CrossCheckCase{"wrong_id.32", false}),
+    [](const auto &info) {
+        std::string name = info.param.file;
+        std::replace(name.begin(), name.end(), '.', '_');
+        return name;
+    });
 
 // The program's own block read through the system, as the About window will.
 TEST(VersionCrossCheck, TheProgramsOwnResourceHoldsItsVersion)

@@ -55,7 +55,7 @@ std::string CheckRow(const CsvRecord &record, solver::Mode &mode, solver::Base &
                ", expected " + std::to_string(kColumns);
     const std::optional<solver::Mode> parsedMode = ParseMode(record.fields[0]);
     if (!parsedMode)
-        return "unknown mode '" + Printable(record.fields[0]) + "' (SSS, SSA or SAA)";
+        return "unknown mode '" + Printable(record.fields[0]) + "' (" + ModeChoices(Letters::Upper) + ")";
     const std::optional<solver::Base> parsedBase = ParseBase(record.fields[1]);
     if (!parsedBase)
         return "unknown base '" + Printable(record.fields[1]) + "' (A, B or C)";

@@ -148,7 +148,8 @@ CommandLine OneTriangleCommand(CommandLine line, const Given &given)
         return Usage("no mode given");
     const std::optional<solver::Mode> mode = ParseMode(given.positional.front());
     if (!mode)
-        return Usage("unknown mode '" + Printable(given.positional.front()) + "' (sss, ssa or saa)");
+        return Usage("unknown mode '" + Printable(given.positional.front()) + "' (" + ModeChoices(Letters::Lower) +
+                     ")");
     if (given.positional.size() != 4)
         return Usage("a triangle needs a mode and three values");
     line.one.mode = *mode;

@@ -1,12 +1,19 @@
 #include "Usage.h"
 
+#include <string>
+
+#include "ModeBaseParsing.h"
+
 namespace keskor::solve_cli {
 
 std::string_view UsageText()
 {
-    return "Usage: keskor-solve [--base A|B|C] [--decimal-separator CHAR] sss|ssa|saa VALUE VALUE VALUE\n"
-           "   or: keskor-solve [--decimal-separator CHAR] --batch [FILE]\n"
-           "Try 'keskor-solve --help' for more information.\n";
+    static const std::string text = "Usage: keskor-solve [--base A|B|C] [--decimal-separator CHAR] " +
+                                    ModeAlternatives() +
+                                    " VALUE VALUE VALUE\n"
+                                    "   or: keskor-solve [--decimal-separator CHAR] --batch [FILE]\n"
+                                    "Try 'keskor-solve --help' for more information.\n";
+    return text;
 }
 
 std::string_view HelpText()

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <variant>
 
@@ -59,6 +60,12 @@ struct BadCase {
     std::string text;
     std::size_t line;
 };
+
+// The case's name, so that the test's name reads the same on every run.
+void PrintTo(const BadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class BadHelpFile : public ::testing::TestWithParam<BadCase> {};
 

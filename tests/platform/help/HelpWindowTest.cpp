@@ -94,6 +94,12 @@ struct FailureCase {
     const char *says;
 };
 
+// The case's name, so that the test's name reads the same on every run.
+void PrintTo(const FailureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class HelpEngineFailure : public HelpEngine, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(HelpEngineFailure, ShowsAClearMessage)
