@@ -31,6 +31,10 @@ rm -rf "$shipped"
 mkdir -p "$shipped"
 python3 -m zipfile -e "$zip" "$shipped"
 echo "== the zip: $(stat -c %s "$zip") bytes"
+# The same folder under a name outside the ANSI code page, with a CSV named
+# likewise: the programs must work from any folder and take any file name.
+cp -r "$shipped/keskor" "$shipped/Дмитрий"
+cp "$root/tests/tools/data/batch_input.csv" "$shipped/Дмитрий/三角.csv"
 "$root/scripts/check-windows-imports.sh" x86_64-w64-mingw32-objdump "$shipped/keskor"
 # keskor.exe's icon: eight images (16 to 256 pixels) under icon group 1.
 resources="$(x86_64-w64-mingw32-objdump -p "$shipped/keskor/keskor.exe" | sed -n '/The .rsrc Resource Directory/,$p')"
