@@ -9,6 +9,7 @@
 
 #include "Batch.h"
 #include "ByteSources.h"
+#include "TerminalStream.h"
 
 namespace {
 
@@ -199,6 +200,26 @@ TEST(Batch, EchoedTextIsMadeSafeForATerminal)
 {
     const BatchRun run = RunOn(kIn + "\x1b[2J,A,1,1,1,,,\n");
     EXPECT_EQ(run.err, "keskor-solve: line 2: unknown mode '\\x1b[2J' (SSS, SSA or SAA); row skipped\n");
+
+    // A field echoed in the output and in the message column: raw to a file
+    // or pipe, escaped on a terminal (a character split between two writes
+    // is judged whole).
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J\xE2\x80\xAE";
+    for (const bool terminal : {false, true}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        {
+            const keskor::tools::TerminalStreamGuard guard(out, terminal);
+            keskor::solve_cli::test::ChunkedSource source(kIn + "SSS,A,\"" + hostile + "\",1,1,,,\n", 5);
+            EXPECT_EQ(RunBatch(source, out, err, {"."}), 0);
+            out.write("\xE2\x80", 2);
+            out.write("\xA9\n", 2);
+        }
+        const std::string shown = terminal ? "\\x1b]0;owned\\x07\\x1b[2J\\u202e" : hostile;
+        const std::string expected = kOut + "error,'" + shown + "' is not a valid floating point value.," + shown +
+                                     ",1,1,,,,,,A,0\n" + (terminal ? "\\u2029\n" : "\xE2\x80\xA9\n");
+        EXPECT_EQ(out.str(), expected) << (terminal ? "terminal" : "file");
+    }
 }
 
 struct HeaderCase {

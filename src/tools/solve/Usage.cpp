@@ -137,6 +137,14 @@ reported with the line it opened on and the lines it took. A row is at most
 64 KiB; a longer first line ends the batch (the input is no batch). The first
 failed write ends the batch.
 
+Terminals: the fields are echoed in the output and in messages. Where
+standard output or standard error is a terminal, what is written there has
+its control characters, its bytes that are not UTF-8 and the characters that
+reorder or break a line (bidirectional marks, embeddings, overrides and
+isolates, U+2028, U+2029) escaped as \r, \t, \xNN or \uNNNN, so a field
+cannot send the terminal a command or turn the line around. A file or a pipe
+gets every byte as it was read.
+
 Exit status: 0 success; 1 the calculation did not finish, or a batch row was
 skipped, or the input could not be read, or the output could not be written;
 2 a usage error.
