@@ -110,7 +110,11 @@ int main(int argc, char **argv)
     keskor::platform::LoadProgramFpuSetting();
 
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const CommandLine line = keskor::solve_cli::ParseCommandLine(args, keskor::platform::ReadDecimalSeparator());
+    const keskor::platform::LocaleDecimalSeparator locale = keskor::platform::ReadLocaleDecimalSeparator();
+    const CommandLine line = keskor::solve_cli::ParseCommandLine(args, locale.separator);
+    if (!locale.problem.empty() && !line.separatorGiven &&
+        (line.action == CommandLine::Action::OneTriangle || line.action == CommandLine::Action::Batch))
+        std::cerr << "keskor-solve: warning: " << locale.problem << '\n';
 
     int status = 0;
     switch (line.action) {
