@@ -255,6 +255,13 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"QuotedHeaderWithoutFinalLineEnd", "\"mode\",base,side_a,side_b,side_c,angle_a,angle_b,\"angle_c\"",
                    kOut, "", 0},
         HeaderCase{"ByteOrderMark", "\xEF\xBB\xBF" + kIn, kOut, "", 0},
+        HeaderCase{"ByteOrderMarkBeforeAQuotedHeader",
+                   "\xEF\xBB\xBF\"mode\",base,side_a,side_b,side_c,angle_a,angle_b,angle_c\n", kOut, "", 0},
+        HeaderCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "",
+                   "keskor-solve: the input is empty; its first line must be the header "
+                   "mode,base,side_a,side_b,side_c,angle_a,angle_b,angle_c\n",
+                   1},
+        HeaderCase{"ByteOrderMarkCutShort", "\xEF\xBB" + kIn, "", "keskor-solve: line 1" + kHeaderMissing, 1},
         HeaderCase{"Empty", "", "",
                    "keskor-solve: the input is empty; its first line must be the header "
                    "mode,base,side_a,side_b,side_c,angle_a,angle_b,angle_c\n",

@@ -228,6 +228,15 @@ TEST(SolveOptions, AnyNumberOfJobsGivesTheSameBytes)
             EXPECT_EQ(many.err, one.err) << jobs;
         }
     }
+    // A byte order mark before a quoted header, with rows enough to be cut
+    // into blocks.
+    const std::string marked = "\xEF\xBB\xBF\"mode\"" + input.substr(std::string_view("mode").size());
+    const BatchRun plain = RunBatch(input, {.output = {}, .jobs = 1}, 4096);
+    for (const unsigned jobs : {1u, 4u}) {
+        const BatchRun run = RunBatch(marked, {.output = {}, .jobs = jobs}, 4096);
+        EXPECT_TRUE(run.out == plain.out) << jobs << " jobs: the output differs";
+        EXPECT_EQ(run.err, plain.err) << jobs;
+    }
     // A short input and an empty one go the same way.
     for (const std::string &small : {kIn, kIn + "SSS,A,3,4,5,,,\n"}) {
         EXPECT_EQ(RunBatch(small, {.output = {}, .jobs = 4}).out, RunBatch(small, {.output = {}, .jobs = 1}).out);
