@@ -213,11 +213,11 @@ TEST(Batch, EchoedTextIsMadeSafeForATerminal)
             keskor::solve_cli::test::ChunkedSource source(kIn + "SSS,A,\"" + hostile + "\",1,1,,,\n", 5);
             EXPECT_EQ(RunBatch(source, out, err, {"."}), 0);
             out.write("\xE2\x80", 2);
-            out.write("\xA9\n", 2);
+            out.write("\xA9\t\n", 3);
         }
         const std::string shown = terminal ? "\\x1b]0;owned\\x07\\x1b[2J\\u202e" : hostile;
         const std::string expected = kOut + "error,'" + shown + "' is not a valid floating point value.," + shown +
-                                     ",1,1,,,,,,A,0\n" + (terminal ? "\\u2029\n" : "\xE2\x80\xA9\n");
+                                     ",1,1,,,,,,A,0\n" + (terminal ? "\\u2029\t\n" : "\xE2\x80\xA9\t\n");
         EXPECT_EQ(out.str(), expected) << (terminal ? "terminal" : "file");
     }
 }

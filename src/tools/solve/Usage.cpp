@@ -147,11 +147,11 @@ failed write ends the batch.
 
 Terminals: the fields are echoed in the output and in messages. Where
 standard output or standard error is a terminal, what is written there has
-its control characters, its bytes that are not UTF-8 and the characters that
-reorder or break a line (bidirectional marks, embeddings, overrides and
-isolates, U+2028, U+2029) escaped as \r, \t, \xNN or \uNNNN, so a field
-cannot send the terminal a command or turn the line around. A file or a pipe
-gets every byte as it was read.
+its control characters other than line ends and tabs, its bytes that are not
+UTF-8 and the characters that reorder or break a line (bidirectional marks,
+embeddings, overrides and isolates, U+2028, U+2029) escaped as \r, \xNN or
+\uNNNN, so a field cannot send the terminal a command or turn the line
+around. A file or a pipe gets every byte as it was read.
 
 Exit status: 0 success; 1 the calculation did not finish, or a batch row was
 skipped, or the input could not be read, or the output could not be written;

@@ -38,7 +38,7 @@ bool TerminalEscapingBuffer::Finish()
 
 bool TerminalEscapingBuffer::Pass(std::string_view text)
 {
-    const std::string escaped = TerminalText(text, LineEnds::Keep);
+    const std::string escaped = TerminalText(text, Layout::Keep);
     return target_->sputn(escaped.data(), static_cast<std::streamsize>(escaped.size())) ==
            static_cast<std::streamsize>(escaped.size());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A stream that may be a terminal: what is written to it passes through
-// TerminalText (line ends kept) before it reaches the terminal.
+// TerminalText (line ends and tabs kept) before it reaches the terminal.
 
 #include <ostream>
 #include <streambuf>

@@ -26,7 +26,7 @@ bool ReordersOrBreaks(UChar32 c)
 
 }  // namespace
 
-std::string TerminalText(std::string_view text, LineEnds lineEnds)
+std::string TerminalText(std::string_view text, Layout layout)
 {
     std::string out;
     out.reserve(text.size());
@@ -40,11 +40,11 @@ std::string TerminalText(std::string_view text, LineEnds lineEnds)
             for (std::int32_t j = start; j < i; ++j)
                 AppendEscape(out, "\\x%02x", static_cast<unsigned char>(text[static_cast<std::size_t>(j)]));
         } else if (c == '\n') {
-            out += lineEnds == LineEnds::Keep ? "\n" : "\\n";
+            out += layout == Layout::Keep ? "\n" : "\\n";
         } else if (c == '\r') {
             out += "\\r";
         } else if (c == '\t') {
-            out += "\\t";
+            out += layout == Layout::Keep ? "\t" : "\\t";
         } else if (c < 0x20 || c == 0x7F) {
             AppendEscape(out, "\\x%02x", static_cast<unsigned>(c));
         } else if ((c >= 0x80 && c <= 0x9F) || ReordersOrBreaks(c)) {

@@ -6,9 +6,9 @@
 
 namespace keskor::tools {
 
-enum class LineEnds {
-    Escape,  // "\n" becomes \n: one value stays on one line
-    Keep,    // "\n" is kept: the text is lines of output
+enum class Layout {
+    Escape,  // "\n" and "\t" become \n and \t: one value stays on one line
+    Keep,    // "\n" and "\t" are kept: the text is laid-out lines of output
 };
 
 // `text` made safe to print to a terminal: control characters (C0, DEL and
@@ -18,6 +18,6 @@ enum class LineEnds {
 // separators) become \uNNNN; bytes that are not valid UTF-8 become \xNN. So
 // no value can start a line of its own, turn the text around it, or send the
 // terminal a command. Other text, backslashes included, is unchanged.
-std::string TerminalText(std::string_view text, LineEnds lineEnds = LineEnds::Escape);
+std::string TerminalText(std::string_view text, Layout layout = Layout::Escape);
 
 }  // namespace keskor::tools
