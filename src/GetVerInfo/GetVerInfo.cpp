@@ -59,7 +59,9 @@ std::optional<std::uint16_t> TProjInfo::ReadVersionStrings(vcl::TStrings &list) 
         const std::string path = std::string(table) + std::string(key);
         if (platform::VerQueryValueA(buffer.data(), path.c_str(), &value, &length) == 0)
             continue;
-        list.AddPair(key, static_cast<const char *>(value));
+        // A value typed as binary has no NUL of its own: its length is all there is.
+        const auto *text = static_cast<const char *>(value);
+        list.AddPair(key, std::string(text, ::strnlen(text, length)));
         anyFound = true;
     }
     if (!anyFound)

@@ -123,6 +123,26 @@ TEST_F(ProjInfoTest, AValueIsCutAtANulInside)
     EXPECT_EQ(info_->AllItems().Strings(3), "Cut here");
 }
 
+TEST_F(ProjInfoTest, ABinaryValueIsReadByItsLength)
+{
+    // FileVersion typed as 8 binary bytes; the next bytes are no part of it.
+    ScratchDir dir("projinfo-binary");
+    auto bytes = ReadBytes(PeFixture("all_keys", 64));
+    std::vector<std::uint8_t> textHeader{8, 0, 1, 0};
+    std::vector<std::uint8_t> binaryHeader{8, 0, 0, 0};
+    for (auto *header : {&textHeader, &binaryHeader}) {
+        const auto key = Utf16Bytes("FileVersion");
+        header->insert(header->end(), key.begin(), key.end());
+    }
+    ASSERT_TRUE(Patch(bytes, textHeader, binaryHeader));
+    const std::string value = "ABCDEFGHIJKLMN";
+    ASSERT_TRUE(Patch(bytes, Utf16Bytes("2.3.4.5"), std::vector<std::uint8_t>(value.begin(), value.end())));
+    WriteBytes(dir / "binary.dll", bytes);
+    Load((dir / "binary.dll").string());
+    EXPECT_EQ(info_->FileVersion(), "ABCDEFGH");
+    EXPECT_EQ(info_->FileDescription(), "All ten keys");
+}
+
 TEST_F(ProjInfoTest, AReadThatFindsNothingChangesNothing)
 {
     ScratchDir dir("projinfo-nothing");

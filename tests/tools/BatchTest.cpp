@@ -9,6 +9,7 @@
 
 #include "Batch.h"
 #include "ByteSources.h"
+#include "TerminalStream.h"
 
 namespace {
 
@@ -199,6 +200,26 @@ TEST(Batch, EchoedTextIsMadeSafeForATerminal)
 {
     const BatchRun run = RunOn(kIn + "\x1b[2J,A,1,1,1,,,\n");
     EXPECT_EQ(run.err, "keskor-solve: line 2: unknown mode '\\x1b[2J' (SSS, SSA, SAA, SAS or ASA); row skipped\n");
+
+    // A field echoed in the output and in the message column: raw to a file
+    // or pipe, escaped on a terminal (a character split between two writes
+    // is judged whole).
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J\xE2\x80\xAE";
+    for (const bool terminal : {false, true}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        {
+            const keskor::tools::TerminalStreamGuard guard(out, terminal);
+            keskor::solve_cli::test::ChunkedSource source(kIn + "SSS,A,\"" + hostile + "\",1,1,,,\n", 5);
+            EXPECT_EQ(RunBatch(source, out, err, {"."}), 0);
+            out.write("\xE2\x80", 2);
+            out.write("\xA9\t\n", 3);
+        }
+        const std::string shown = terminal ? "\\x1b]0;owned\\x07\\x1b[2J\\u202e" : hostile;
+        const std::string expected = kOut + "error,'" + shown + "' is not a valid floating point value.," + shown +
+                                     ",1,1,,,,,,A,0\n" + (terminal ? "\\u2029\t\n" : "\xE2\x80\xA9\t\n");
+        EXPECT_EQ(out.str(), expected) << (terminal ? "terminal" : "file");
+    }
 }
 
 struct HeaderCase {
@@ -234,6 +255,13 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"QuotedHeaderWithoutFinalLineEnd", "\"mode\",base,side_a,side_b,side_c,angle_a,angle_b,\"angle_c\"",
                    kOut, "", 0},
         HeaderCase{"ByteOrderMark", "\xEF\xBB\xBF" + kIn, kOut, "", 0},
+        HeaderCase{"ByteOrderMarkBeforeAQuotedHeader",
+                   "\xEF\xBB\xBF\"mode\",base,side_a,side_b,side_c,angle_a,angle_b,angle_c\n", kOut, "", 0},
+        HeaderCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "",
+                   "keskor-solve: the input is empty; its first line must be the header "
+                   "mode,base,side_a,side_b,side_c,angle_a,angle_b,angle_c\n",
+                   1},
+        HeaderCase{"ByteOrderMarkCutShort", "\xEF\xBB" + kIn, "", "keskor-solve: line 1" + kHeaderMissing, 1},
         HeaderCase{"Empty", "", "",
                    "keskor-solve: the input is empty; its first line must be the header "
                    "mode,base,side_a,side_b,side_c,angle_a,angle_b,angle_c\n",

@@ -36,20 +36,20 @@ public:
     explicit FailingSource(std::string data) : data_(std::move(data)) {}
     std::size_t Read(char *buffer, std::size_t capacity) override
     {
-        if (done_) {
+        if (offset_ == data_.size()) {
             failed_ = true;
             return 0;
         }
-        const std::size_t n = std::min(capacity, data_.size());
-        std::memcpy(buffer, data_.data(), n);
-        done_ = true;
+        const std::size_t n = std::min(capacity, data_.size() - offset_);
+        std::memcpy(buffer, data_.data() + offset_, n);
+        offset_ += n;
         return n;
     }
     std::string Failed() const override { return failed_ ? "Input/output error" : ""; }
 
 private:
     std::string data_;
-    bool done_ = false;
+    std::size_t offset_ = 0;
     bool failed_ = false;
 };
 

@@ -141,7 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--decimal-separator", "5", "--batch"},
                   "the decimal separator cannot be a digit, a sign, \"E\" or a blank"},
         UsageCase{{"--decimal-separator", "e", "--batch"},
-                  "the decimal separator cannot be a digit, a sign, \"E\" or a blank"}),
+                  "the decimal separator cannot be a digit, a sign, \"E\" or a blank"},
+        // XML cannot hold these, so a drawing could not show the numbers.
+        UsageCase{{"--decimal-separator", "\xEF\xBF\xBE", "--batch"}, "the decimal separator cannot be a noncharacter"},
+        UsageCase{{"--decimal-separator", "\xEF\xB7\x90", "--batch"},
+                  "the decimal separator cannot be a noncharacter"}),
     [](const auto &info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

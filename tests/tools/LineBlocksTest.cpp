@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Batch.h"
@@ -77,7 +79,7 @@ struct Cuts {
         std::string remaining;  // not read yet
     } rest;
 };
-Cuts CutAll(const std::string &input, std::size_t chunk)
+Cuts CutAll(const std::string &input, std::size_t chunk, std::size_t limit = SIZE_MAX)
 {
     ChunkedSource source(input, chunk);
     CsvReader reader(source);
@@ -85,7 +87,7 @@ Cuts CutAll(const std::string &input, std::size_t chunk)
     Cuts cuts;
     std::string block;
     std::size_t firstLine = 0;
-    while (blocks.Next(block, firstLine)) {
+    while (blocks.Next(block, firstLine, limit)) {
         cuts.blocks.push_back(block);
         cuts.firstLines.push_back(firstLine);
     }
@@ -108,13 +110,18 @@ TEST(LineBlocks, HandsOutWholeLinesUntilAQuoteMayGoOnAcrossLines)
     for (int i = 0; i < 20000; ++i)
         rows += "SSS,A,3,4,5,,,\n";
     const std::string input = rows + "SSS,A,\"3\n4\",5,,,,\nSSS,A,3,4,5,,,\n";
-    for (const std::size_t chunk : {std::size_t{5}, std::size_t{4096}, std::size_t{1} << 20}) {
-        const Cuts cuts = CutAll(input, chunk);
+    for (const auto &[chunk, limit] : {std::pair<std::size_t, std::size_t>{5, SIZE_MAX},
+                                       {4096, SIZE_MAX},
+                                       {std::size_t{1} << 20, SIZE_MAX},
+                                       {4096, 1000},
+                                       {std::size_t{1} << 20, 1000}}) {
+        const Cuts cuts = CutAll(input, chunk, limit);
         std::string joined;
         std::size_t line = 1;
         for (std::size_t i = 0; i < cuts.blocks.size(); ++i) {
             EXPECT_EQ(cuts.firstLines[i], line);
             EXPECT_EQ(cuts.blocks[i].back(), '\n');
+            EXPECT_LE(cuts.blocks[i].size(), limit);
             joined += cuts.blocks[i];
             line += static_cast<std::size_t>(std::count(cuts.blocks[i].begin(), cuts.blocks[i].end(), '\n'));
         }
@@ -139,6 +146,19 @@ TEST(LineBlocks, StopsAtALineLongerThanABlockMayBe)
         EXPECT_GE(cuts.rest.bytes.size(), LineBlocks::kMaxBlockBytes);
         EXPECT_LT(cuts.rest.bytes.size(), LineBlocks::kMaxBlockBytes + LineBlocks::kReadBytes);
         EXPECT_TRUE(cuts.rest.bytes + cuts.rest.remaining == input.substr(2));
+    }
+}
+
+TEST(LineBlocks, ALineLongerThanTheLimitGoesOutOnItsOwn)
+{
+    const std::string line(3000, '7');
+    for (const bool ended : {false, true}) {
+        const std::string input = "a\n" + line + (ended ? "" : "\nb\n");
+        const Cuts cuts = CutAll(input, 1 << 20, 1000);
+        const std::vector<std::string> expected =
+            ended ? std::vector<std::string>{"a\n", line} : std::vector<std::string>{"a\n", line + "\n", "b\n"};
+        EXPECT_EQ(cuts.blocks, expected) << ended;
+        EXPECT_EQ(cuts.rest.bytes + cuts.rest.remaining, "");
     }
 }
 

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "OneTriangle.h"
+#include "TriangleDrawing.h"
 
 namespace {
 
@@ -167,5 +173,67 @@ INSTANTIATE_TEST_SUITE_P(
                 "That is not a real triangle!\n",
                 1}),
     [](const ::testing::TestParamInfo<OneCase> &info) { return std::string(info.param.name); });
+
+// The drawing depends on the shape only: sides near the ends of the double
+// range draw as their ordinary-sized twins, and a state with nothing to draw
+// is refused instead of written as a blank picture.
+struct DrawingCase {
+    const char *name;
+    std::array<std::string, 3> values;
+};
+
+void PrintTo(const DrawingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// The drawn polygon's points.
+std::string Polygon(const std::string &svg)
+{
+    const std::size_t start = svg.find("<polygon");
+    return start == std::string::npos ? std::string() : svg.substr(start, svg.find('\n', start) - start);
+}
+
+std::string DrawSides(const std::array<std::string, 3> &values)
+{
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("keskor-drawing-" + std::to_string(::getpid()) + ".svg");
+    OneTriangleRequest request;
+    request.mode = Mode::SSS;
+    request.values = values;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = keskor::solve_cli::SolveOneTriangle(request, {"."}, {}, path.string(), out, err);
+    EXPECT_EQ(status, 0) << err.str();
+    std::ifstream file(path, std::ios::binary);
+    std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    return svg;
+}
+
+class DrawingTest : public ::testing::TestWithParam<DrawingCase> {};
+
+TEST_P(DrawingTest, DrawsTheShapeWhateverTheSize)
+{
+    const std::string svg = DrawSides(GetParam().values);
+    EXPECT_FALSE(std::regex_search(svg, std::regex(R"([",\s-](nan|inf))"))) << svg;
+    EXPECT_EQ(Polygon(svg), Polygon(DrawSides({"1", "1", "1"})));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrawingTest,
+                         ::testing::Values(DrawingCase{"Ordinary", {"2", "2", "2"}},
+                                           DrawingCase{"HugeSides", {"1e154", "1e154", "1e154"}},
+                                           DrawingCase{"SubnormalSides", {"1e-310", "1e-310", "1e-310"}}),
+                         [](const ::testing::TestParamInfo<DrawingCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(Drawing, NothingToDrawIsRefused)
+{
+    keskor::solver::TriangleState state;
+    for (const auto field : {keskor::solver::Field::SideA, keskor::solver::Field::SideB, keskor::solver::Field::SideC})
+        state[field] = "0";
+    EXPECT_FALSE(keskor::solve_cli::DrawTriangle(state, {"."}).has_value());
+}
 
 }  // namespace

@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
+#include <cstdint>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Batch.h"
@@ -228,10 +235,89 @@ TEST(SolveOptions, AnyNumberOfJobsGivesTheSameBytes)
             EXPECT_EQ(many.err, one.err) << jobs;
         }
     }
+    // A byte order mark before a quoted header, with rows enough to be cut
+    // into blocks.
+    const std::string marked = "\xEF\xBB\xBF\"mode\"" + input.substr(std::string_view("mode").size());
+    const BatchRun plain = RunBatch(input, {.output = {}, .jobs = 1}, 4096);
+    for (const unsigned jobs : {1u, 4u}) {
+        const BatchRun run = RunBatch(marked, {.output = {}, .jobs = jobs}, 4096);
+        EXPECT_TRUE(run.out == plain.out) << jobs << " jobs: the output differs";
+        EXPECT_EQ(run.err, plain.err) << jobs;
+    }
     // A short input and an empty one go the same way.
     for (const std::string &small : {kIn, kIn + "SSS,A,3,4,5,,,\n"}) {
         EXPECT_EQ(RunBatch(small, {.output = {}, .jobs = 4}).out, RunBatch(small, {.output = {}, .jobs = 1}).out);
     }
+}
+
+// Counts and hashes what is written, keeping none of it.
+class DigestSink final : public std::streambuf {
+public:
+    std::uint64_t Bytes() const { return bytes_; }
+    std::uint64_t Digest() const { return digest_; }
+
+protected:
+    std::streamsize xsputn(const char *text, std::streamsize count) override
+    {
+        for (std::streamsize i = 0; i < count; ++i)
+            Add(text[i]);
+        return count;
+    }
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            Add(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+
+private:
+    void Add(char c)
+    {
+        digest_ = (digest_ ^ static_cast<unsigned char>(c)) * 0x100000001B3u;  // FNV-1a
+        ++bytes_;
+    }
+    std::uint64_t bytes_ = 0;
+    std::uint64_t digest_ = 0xCBF29CE484222325u;
+};
+
+#ifndef _WIN32
+long PeakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+#endif
+
+TEST(SolveOptions, ManyJobsHoldABoundedAmountOfOutput)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "peak resident memory is read with getrusage";
+#else
+    // Rows that give about 65 bytes out per byte in: 2 MB of them make some
+    // 130 MB of output, which must go out as it is made.
+    std::string input = kIn;
+    while (input.size() < 2 * 1024 * 1024)
+        input += "SSA,A,5,7,,30,,\n";
+    const BatchOptions many{.output = {.allSolutions = true, .more = true, .json = true}, .jobs = 64};
+    const auto run = [&](const BatchOptions &options) {
+        keskor::solve_cli::test::ChunkedSource source(input, 64 * 1024);
+        DigestSink sink;
+        std::ostream out(&sink);
+        std::ostringstream err;
+        EXPECT_EQ(keskor::solve_cli::RunBatch(source, out, err, kPoint, options), 0);
+        EXPECT_EQ(err.str(), "");
+        return std::pair(sink.Bytes(), sink.Digest());
+    };
+    const long before = PeakResidentKiB();
+    const auto parallel = run(many);
+    const long grown = PeakResidentKiB() - before;
+    EXPECT_GT(parallel.first, 100u * 1024 * 1024);
+    EXPECT_LT(grown, 40 * 1024) << "KiB more at the peak with 64 jobs";
+    BatchOptions one = many;
+    one.jobs = 1;
+    EXPECT_EQ(run(one), parallel) << "the output differs";
+#endif
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -166,6 +168,7 @@ TEST(ElfSection, BrokenHeadersAreReadSafely)
         {"too_many_sections", 0x3C, false, {0xFF, 0xFF}},
         {"table_past_end", 0x28, false, {0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"entry_size_too_small", 0x3A, false, {16, 0}},
+        {"entry_size_too_large", 0x3A, false, {65, 0}},
         {"unknown_class", 4, false, {3}},
         {"not_elf", 1, false, {'X'}},
     };
@@ -186,16 +189,45 @@ public:
     explicit CountingSource(const RandomAccessBytes &inner) : inner_(inner) {}
     std::uint64_t Size() const override { return inner_.Size(); }
     int Reads() const { return reads_; }
+    std::uint64_t BytesRead() const { return bytes_; }
 
 private:
     bool ReadInside(std::uint64_t offset, std::span<std::uint8_t> out) const override
     {
         ++reads_;
+        bytes_ += out.size();
         return inner_.ReadAt(offset, out);
     }
     const RandomAccessBytes &inner_;
     mutable int reads_ = 0;
+    mutable std::uint64_t bytes_ = 0;
 };
+
+TEST(ElfSection, AFileOfHolesCannotDeclareHugeHeaders)
+{
+    // 65,536 headers of 65,535 bytes each fit in a sparse 4 GiB file that
+    // takes a few KB on disk; reading them would be reading 4 GiB.
+    ElfBuilder builder({true, true, 1, false});
+    std::vector<std::uint8_t> head = builder.Build(kPayload, ".keskor_version");
+    head[0x3A] = 0xFF, head[0x3B] = 0xFF;  // entry size
+    head[0x3C] = 0, head[0x3D] = 0;        // the count is in the null section's size
+    const std::size_t countAt = builder.SectionHeaderAt(0) + 32;
+    head[countAt + 2] = 1;  // 0x10000
+    const std::string path = ::testing::TempDir() + "keskor-sparse-section-headers.elf";
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char *>(head.data()), static_cast<std::streamsize>(head.size()));
+    }
+    std::error_code error;
+    std::filesystem::resize_file(path, std::uint64_t{1} << 32, error);
+    if (error)
+        GTEST_SKIP() << "no sparse file here: " << error.message();
+    const FileSource file(path);
+    const CountingSource counted(file);
+    EXPECT_EQ(FindElfSection(counted, kVersionSectionName), std::nullopt);
+    EXPECT_LE(counted.BytesRead(), 64u * 1024u);
+    std::filesystem::remove(path);
+}
 
 TEST(ElfSection, ManySectionsAreReadInFewChunks)
 {

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -291,6 +292,24 @@ TEST(VerInfoReport, TextShowsControlCharactersEscaped)
         << text;
     EXPECT_NE(text.find("Comments: C:\\dir M\xC3\xBCller\n"), std::string::npos) << text;
     EXPECT_EQ(TerminalText("bad\xFF\xC3("), "bad\\xff\\xc3(");
+
+    // Characters that turn the line around or split it are escaped too; other
+    // letters of either direction, and the marks next to them, are kept.
+    const std::pair<std::string, std::string> cases[] = {
+        {"evil\xE2\x80\xAEtxt.exe", "evil\\u202etxt.exe"},
+        {"a\xE2\x80\xA8"
+         "b\xE2\x80\xA9"
+         "c",
+         "a\\u2028b\\u2029c"},
+        {"\xE2\x80\x8E\xE2\x80\x8F\xE2\x80\xAA\xE2\x80\xAD\xE2\x81\xA6\xE2\x81\xA9\xD8\x9C",
+         "\\u200e\\u200f\\u202a\\u202d\\u2066\\u2069\\u061c"},
+        {"\xD9\xA3\xD9\xAB\xD9\xA5 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE2\x80\x8B\xE2\x81\xA0",
+         "\xD9\xA3\xD9\xAB\xD9\xA5 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE2\x80\x8B\xE2\x81\xA0"},
+    };
+    for (const auto &[raw, shown] : cases)
+        EXPECT_EQ(TerminalText(raw), shown) << shown;
+    info->SetFileDescription("x\xE2\x80\xAEy");
+    EXPECT_NE(keskor::tools::TextReport(*info, true).find("FileDescription: x\\u202ey\n"), std::string::npos);
 }
 
 TEST(JsonString, EscapesWhatJsonRequiresAndReplacesBrokenUtf8)

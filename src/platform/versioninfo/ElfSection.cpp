@@ -126,8 +126,10 @@ std::optional<FileRange> FindElfSection(const RandomAccessBytes &file, std::stri
     if (!elf.Word(shape.is64 ? 0x28 : 0x20, tableOffset) || !elf.U16(tail, entrySize) || !elf.U16(tail + 2, count16) ||
         !elf.U16(tail + 4, namesIndex16))
         return std::nullopt;
-    const std::uint16_t minimumEntry = shape.is64 ? 64 : 40;
-    if (tableOffset == 0 || entrySize < minimumEntry)
+    // Every section header has the format's size; a larger one would only
+    // make each header cost more to read.
+    const std::uint16_t formatEntry = shape.is64 ? 64 : 40;
+    if (tableOffset == 0 || entrySize != formatEntry)
         return std::nullopt;
 
     // Files with very many sections keep the real count and string-table

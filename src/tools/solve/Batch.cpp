@@ -54,6 +54,24 @@ int WriteFailed(std::ostream &err)
     return 1;
 }
 
+// The input's first bytes, without a UTF-8 byte order mark: the header
+// begins after it, quoted or not, whichever way the rows are then read.
+std::string FirstBytesWithoutMark(ByteSource &in)
+{
+    std::string first(kByteOrderMark.size(), '\0');
+    std::size_t got = 0;
+    while (got < first.size()) {
+        const std::size_t n = in.Read(first.data() + got, first.size() - got);
+        if (n == 0)
+            break;
+        got += n;
+    }
+    first.resize(got);
+    if (first == kByteOrderMark)
+        first.clear();
+    return first;
+}
+
 // Reads the header; false, with the reason on `err`, when the input does not
 // start with it.
 bool ReadHeader(CsvReader &reader, CsvRecord &record, std::ostream &err)
@@ -68,8 +86,6 @@ bool ReadHeader(CsvReader &reader, CsvRecord &record, std::ostream &err)
         }
         return false;
     }
-    if (!record.fields.empty() && record.fields[0].starts_with(kByteOrderMark))
-        record.fields[0].erase(0, kByteOrderMark.size());
     if (record.error.empty() && IsInputHeader(record))
         return true;
     err << kProgram << "line " << record.line << ": ";
@@ -111,7 +127,8 @@ int RunBatch(ByteSource &in, std::ostream &out, std::ostream &err, const numeric
 int RunBatch(ByteSource &in, std::ostream &out, std::ostream &err, const numeric::NumberFormat &format,
              const BatchOptions &options, std::size_t maxRecordBytes)
 {
-    CsvReader reader(in, maxRecordBytes);
+    PrefixedSource source(FirstBytesWithoutMark(in), &in);
+    CsvReader reader(source, maxRecordBytes);
     CsvRecord record;
     if (!ReadHeader(reader, record, err))
         return 1;

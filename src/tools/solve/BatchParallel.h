@@ -4,7 +4,9 @@
 // the output is byte for byte that of one job. A chunk is a block of whole
 // records that a worker reads itself (see LineBlocks) while the input can be
 // cut unread, and records read here after that. Only a fixed number of chunks
-// is in flight, so memory does not grow with the input.
+// is in flight, each with a bounded share of the input and of the output (a
+// chunk whose output outgrows its share is written out in parts when its
+// turn comes), so memory does not grow with the input or its output.
 
 #include <ostream>
 

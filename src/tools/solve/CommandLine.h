@@ -35,6 +35,7 @@ struct CommandLine {
     Action action = Action::UsageError;
     std::string error;  // what is wrong, for UsageError
     numeric::NumberFormat format;
+    bool separatorGiven = false;  // --decimal-separator, not the locale's
     OneTriangleRequest one;
     std::string batchFile = "-";  // "-" is standard input
     OutputOptions output;
@@ -45,10 +46,5 @@ struct CommandLine {
 // `args` excludes the program name. `defaultSeparator` is the user's decimal
 // separator, used unless --decimal-separator names another.
 CommandLine ParseCommandLine(const std::vector<std::string_view> &args, const std::string &defaultSeparator);
-
-// Why `text` cannot be the decimal separator, empty when it can: it must be
-// one character (valid UTF-8), and not one that already has a meaning in a
-// number (a digit, a sign, "E", a blank) or a control character.
-std::string CheckDecimalSeparator(std::string_view text);
 
 }  // namespace keskor::solve_cli

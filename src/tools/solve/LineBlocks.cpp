@@ -37,33 +37,44 @@ std::size_t WholeRecordLines(std::string_view bytes, bool ended, bool &oddLine)
 LineBlocks::LineBlocks(const CsvReader::Rest &start) : carry_(start.buffered), line_(start.line), source_(start.source)
 {}
 
-void LineBlocks::ReadMore(std::string &block)
+void LineBlocks::ReadMore()
 {
-    const std::size_t had = block.size();
-    block.resize(had + kReadBytes);
-    const std::size_t got = source_->Read(block.data() + had, kReadBytes);
-    block.resize(had + got);
+    // What was handed out is dropped first, so that the carry stays within a
+    // read of the longest line allowed.
+    carry_.erase(0, carryStart_);
+    carryStart_ = 0;
+    const std::size_t had = carry_.size();
+    carry_.resize(had + kReadBytes);
+    const std::size_t got = source_->Read(carry_.data() + had, kReadBytes);
+    carry_.resize(had + got);
     if (got == 0)
         source_ = nullptr;  // ended, or failed (which the reader reports)
 }
 
-bool LineBlocks::Next(std::string &block, std::size_t &firstLine)
+bool LineBlocks::Next(std::string &block, std::size_t &firstLine, std::size_t limit)
 {
     if (stopped_)
         return false;
-    block.swap(carry_);
-    carry_.clear();
     // Until a line end arrives or the input ends, no line is whole: only the
     // new bytes are looked at, so that short reads cost no second look.
-    std::size_t noLineEnd = 0;  // bytes at the start of `block` known to hold no line end
+    std::size_t noLineEnd = 0;  // bytes after carryStart_ known to hold no line end
     for (;;) {
         const bool ended = source_ == nullptr;
-        if (ended || block.find('\n', noLineEnd) != std::string::npos) {
+        const std::string_view rest = std::string_view(carry_).substr(carryStart_);
+        if (ended || rest.find('\n', noLineEnd) != std::string_view::npos) {
+            // Only the first `limit` bytes are looked at, unless the first
+            // line is longer: it goes out whole on its own.
+            const bool whole = rest.size() <= limit;
             bool oddLine = false;
-            const std::size_t cut = WholeRecordLines(block, ended, oddLine);
+            std::size_t cut = WholeRecordLines(whole ? rest : rest.substr(0, limit), ended && whole, oddLine);
+            if (cut == 0 && !whole && !oddLine) {
+                const std::size_t end = rest.find('\n');
+                const bool last = end == std::string_view::npos;
+                cut = WholeRecordLines(last ? rest : rest.substr(0, end + 1), ended && last, oddLine);
+            }
             if (cut != 0) {
-                carry_.assign(block, cut);
-                block.resize(cut);
+                block.assign(rest.substr(0, cut));
+                carryStart_ += cut;
                 stopped_ = oddLine;
                 firstLine = line_;
                 line_ += static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
@@ -72,23 +83,26 @@ bool LineBlocks::Next(std::string &block, std::size_t &firstLine)
             // With a line end and no cut, the first line has an odd number of quotes.
             return Stop(block);
         }
-        if (block.size() >= kMaxBlockBytes)
+        if (rest.size() >= kMaxBlockBytes)
             return Stop(block);
-        noLineEnd = block.size();
-        ReadMore(block);
+        noLineEnd = rest.size();
+        ReadMore();
     }
 }
 
 bool LineBlocks::Stop(std::string &block)
 {
     stopped_ = true;
-    carry_.swap(block);
+    carry_.erase(0, carryStart_);
+    carryStart_ = 0;
     block.clear();
     return false;
 }
 
 LineBlocks::Rest LineBlocks::TakeRest()
 {
+    carry_.erase(0, carryStart_);
+    carryStart_ = 0;
     return {std::move(carry_), line_, source_};
 }
 

@@ -13,6 +13,7 @@
 // block may be, and the bytes not handed out go to the full reader.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "ByteIo.h"
@@ -31,10 +32,11 @@ public:
     // Starts where `start` leaves off, which must be where a record starts.
     explicit LineBlocks(const CsvReader::Rest &start);
 
-    // Fills `block` (reusing its storage) with the next whole records and
+    // Fills `block` (reusing its storage) with the next whole records, at
+    // most `limit` bytes of them unless the first line alone is longer, and
     // sets `firstLine` to the line they start on. False once cutting has
     // stopped.
-    bool Next(std::string &block, std::size_t &firstLine);
+    bool Next(std::string &block, std::size_t &firstLine, std::size_t limit = SIZE_MAX);
 
     // After Next has returned false: the bytes not handed out, the line they
     // start on, and the source of the rest (null once it has ended).
@@ -46,12 +48,14 @@ public:
     Rest TakeRest();
 
 private:
-    // Reads once more onto the end of `block`.
-    void ReadMore(std::string &block);
-    // Stops cutting, keeping `block` for the full reader; returns false.
+    // Reads once more onto the end of the bytes not handed out.
+    void ReadMore();
+    // Stops cutting, keeping the bytes not handed out for the full reader;
+    // returns false.
     bool Stop(std::string &block);
 
-    std::string carry_;  // read and not handed out; starts where a record starts
+    std::string carry_;  // read; from carryStart_ on not handed out, starting where a record starts
+    std::size_t carryStart_ = 0;
     std::size_t line_;
     ByteSource *source_;  // null once it has ended
     bool stopped_ = false;

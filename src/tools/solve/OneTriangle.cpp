@@ -35,10 +35,15 @@ void ReportFailure(const Outcome &outcome, std::ostream &err)
 bool WriteDrawing(const solver::TriangleState &state, const numeric::NumberFormat &format, const std::string &path,
                   std::ostream &err)
 {
-    const std::string drawing = DrawTriangle(state, format);
+    const std::optional<std::string> drawing = DrawTriangle(state, format);
+    if (!drawing) {
+        err << "keskor-solve: cannot draw this triangle: its sides are out of the drawing's range; '"
+            << Printable(path, 4096) << "' is not written\n";
+        return false;
+    }
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (file)
-        file.write(drawing.data(), static_cast<std::streamsize>(drawing.size()));
+        file.write(drawing->data(), static_cast<std::streamsize>(drawing->size()));
     if (file)
         file.close();
     if (!file) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace keskor::solve_cli {
@@ -137,22 +138,50 @@ void AppendRightMark(std::string &out, Point corner, Point first, Point second, 
     AppendShape(out, "<polyline fill=\"none\" stroke=\"#000\" stroke-width=\"1\"", points);
 }
 
-double Read(const solver::TriangleState &state, Field field, const numeric::NumberFormat &format)
+numeric::Extended Read(const solver::TriangleState &state, Field field, const numeric::NumberFormat &format)
 {
     try {
-        return static_cast<double>(numeric::TextToNumber(state[field], format));
+        return numeric::TextToNumber(state[field], format);
     } catch (const numeric::EConvertError &) {
         return 0;
     }
 }
 
+// The three sides divided by the longest, so that squaring them can neither
+// overflow nor underflow; nothing when there is no longest side to divide by.
+std::optional<std::array<double, 3>> ScaledSides(const solver::TriangleState &state,
+                                                 const numeric::NumberFormat &format)
+{
+    const std::array<numeric::Extended, 3> sides = {
+        Read(state, Field::SideA, format), Read(state, Field::SideB, format), Read(state, Field::SideC, format)};
+    const numeric::Extended longest = std::max({sides[0], sides[1], sides[2]});
+    if (!std::isfinite(longest) || !(longest > 0))
+        return std::nullopt;
+    std::array<double, 3> scaled{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!std::isfinite(sides[i]) || sides[i] < 0)
+            return std::nullopt;
+        scaled[i] = static_cast<double>(sides[i] / longest);
+    }
+    return scaled;
+}
+
+bool Finite(Point p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
 }  // namespace
 
-std::string DrawTriangle(const solver::TriangleState &state, const numeric::NumberFormat &format)
+std::optional<std::string> DrawTriangle(const solver::TriangleState &state, const numeric::NumberFormat &format)
 {
     // Vertices in the order A, B, C; side A lies between B and C, and so on.
-    const std::array<double, 3> sides = {Read(state, Field::SideA, format), Read(state, Field::SideB, format),
-                                         Read(state, Field::SideC, format)};
+    // The shape is all that is drawn, so the sides are taken relative to the
+    // longest: the size of the numbers does not matter.
+    const std::optional<std::array<double, 3>> scaledSides = ScaledSides(state, format);
+    if (!scaledSides)
+        return std::nullopt;
+    const std::array<double, 3> &sides = *scaledSides;
     const int base = state.base ? static_cast<int>(*state.base) : 0;
     const auto at = [](int i) { return static_cast<std::size_t>(i % 3); };
     // The base's ends, left and right, and the vertex facing it.
@@ -202,6 +231,8 @@ std::string DrawTriangle(const solver::TriangleState &state, const numeric::Numb
         vertex[i] = place(model[i]);
     const Point centre = (1.0 / 3) * (vertex[0] + vertex[1] + vertex[2]);
     const Point foot = place({apexX, 0});
+    if (!Finite(vertex[0]) || !Finite(vertex[1]) || !Finite(vertex[2]) || !Finite(foot))
+        return std::nullopt;
 
     std::string out;
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";

@@ -40,12 +40,17 @@ Options:
   --base A|B|C              the side the height is measured to (default A);
                             a right angle chooses the base itself
   --decimal-separator CHAR  the decimal separator for reading and writing
-                            numbers (default: the locale's, as the window)
+                            numbers (default: the locale's, as the window;
+                            one that this option would refuse gives "."
+                            and a warning)
   --batch [FILE]            solve every row of a CSV file (standard input
                             when FILE is absent or "-")
   --jobs N                  with --batch: solve N rows at a time (default:
                             one per core this process may use); the output
-                            is the same for every N
+                            is the same for every N, and the rows in flight
+                            hold at most 3N x 64 KiB of input and 16 MiB of
+                            output (3N x 64 KiB from 86 jobs on), plus the
+                            rows being solved
   --all-solutions           ssa: when two triangles fit, give both (below)
   --more                    also give the perimeter, the inradius, the
                             circumradius, the three medians and the heights
@@ -112,9 +117,12 @@ The drawing (--svg) shows the triangle to scale with the base after the
 run (a right angle chooses it) at the bottom and marked, the height to it
 dashed, side and angle labels with the display texts, and a square on a
 right angle. A triangle whose height is under an eighth of its width (or
-the other way round) is stretched to stay readable and says so.
+the other way round) is stretched to stay readable and says so. Where no
+drawing can be made of the sides, the file is not written, standard error
+says so and the exit status is 1.
 
-Batch input (CSV, RFC 4180, LF or CRLF line ends) begins with the header
+Batch input (CSV, RFC 4180, LF or CRLF line ends; a UTF-8 byte order mark
+at the start is skipped) begins with the header
   mode,base,side_a,side_b,side_c,angle_a,angle_b,angle_c
 and each later row is one calculation on a fresh window: mode SSS, SSA,
 SAA, SAS or ASA, base A, B or C, then the six field texts exactly as typed
@@ -143,6 +151,14 @@ reported with its range of lines and skipped; a quote that never closes is
 reported with the line it opened on and the lines it took. A row is at most
 64 KiB; a longer first line ends the batch (the input is no batch). The first
 failed write ends the batch.
+
+Terminals: the fields are echoed in the output and in messages. Where
+standard output or standard error is a terminal, what is written there has
+its control characters other than line ends and tabs, its bytes that are not
+UTF-8 and the characters that reorder or break a line (bidirectional marks,
+embeddings, overrides and isolates, U+2028, U+2029) escaped as \r, \xNN or
+\uNNNN, so a field cannot send the terminal a command or turn the line
+around. A file or a pipe gets every byte as it was read.
 
 Exit status: 0 success; 1 the calculation did not finish, or a batch row was
 skipped, or the input could not be read, or the output could not be written;

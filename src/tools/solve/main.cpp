@@ -22,6 +22,7 @@
 #include "FpuControl.h"
 #include "OneTriangle.h"
 #include "PrintableText.h"
+#include "TerminalStream.h"
 #include "Usage.h"
 
 namespace {
@@ -83,6 +84,15 @@ int RunBatchCommand(const CommandLine &line)
     return status;
 }
 
+bool IsTerminal(int fd)
+{
+#ifdef _WIN32
+    return _isatty(fd) != 0;
+#else
+    return ::isatty(fd) != 0;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -93,10 +103,18 @@ int main(int argc, char **argv)
     _setmode(STDOUT_FILENO, _O_BINARY);
     _setmode(STDERR_FILENO, _O_BINARY);
 #endif
+    // Text from the input is echoed: a terminal gets its control characters
+    // escaped, a file or pipe gets its bytes as they were read.
+    const keskor::tools::TerminalStreamGuard terminalOut(std::cout, IsTerminal(STDOUT_FILENO));
+    const keskor::tools::TerminalStreamGuard terminalErr(std::cerr, IsTerminal(STDERR_FILENO));
     keskor::platform::LoadProgramFpuSetting();
 
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const CommandLine line = keskor::solve_cli::ParseCommandLine(args, keskor::platform::ReadDecimalSeparator());
+    const keskor::platform::LocaleDecimalSeparator locale = keskor::platform::ReadLocaleDecimalSeparator();
+    const CommandLine line = keskor::solve_cli::ParseCommandLine(args, locale.separator);
+    if (!locale.problem.empty() && !line.separatorGiven &&
+        (line.action == CommandLine::Action::OneTriangle || line.action == CommandLine::Action::Batch))
+        std::cerr << "keskor-solve: warning: " << locale.problem << '\n';
 
     int status = 0;
     switch (line.action) {
