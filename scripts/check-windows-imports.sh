@@ -18,6 +18,6 @@ while IFS= read -r -d '' exe; do
       *) echo "check-windows-imports.sh: $exe needs $dll" >&2; bad=1 ;;
     esac
   done
-done < <(find "$@" -name '*.exe' -not -path '*/CMakeFiles/*' -print0)
+done < <(find "$@" -name '*.exe' -not -path '*/CMakeFiles/*' -not -path '*/wineprefix*/*' -print0)
 [ "$checked" -gt 0 ] || { echo "check-windows-imports.sh: no program found in $*" >&2; exit 1; }
 exit "$bad"

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Start-up of the Windows program users download against a minimal Win32
+# window with one button, under Wine on a virtual X display: time from just
+# before the process is started until its window is mapped (polled with
+# xdotool every 10 ms), the median of paired runs that alternate the two
+# programs. Wine's server stays up between runs and the prefix is made
+# first, so both start warm.
+#   ZIP_DIR  folder of the unpacked zip (default: build-windows-shipped/keskor,
+#            which scripts/test-windows.sh leaves; else the zip is built and unpacked)
+#   RUNS     measured runs of each program (default: 9)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+runs="${RUNS:-9}"
+work="$(mktemp -d)"
+xvfb=""
+cleanup() {
+  "$root/scripts/wine-run.sh" "$work/wineprefix" --stop
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+folder="${ZIP_DIR:-$root/build-windows-shipped/keskor}"
+if [ ! -f "$folder/keskor.exe" ]; then
+  zip="$(BUILD_DIR="$root/build-windows-zip" "$root/scripts/build-windows-zip.sh")"
+  python3 -m zipfile -e "$zip" "$work/unpacked"
+  folder="$work/unpacked/keskor"
+fi
+x86_64-w64-mingw32-gcc-posix -O2 -static -mwindows "$root/bench/startup/MinimalWin32Window.c" -o "$work/minimal.exe"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 1 200); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+"$root/scripts/wine-run.sh" "$work/wineprefix" --start
+
+# Milliseconds from start to the mapped window; the program is then ended.
+time_to_window() {
+  local exe="$1" title="$2" started ended app
+  started=$(date +%s%N)
+  "$root/scripts/wine-run.sh" "$work/wineprefix" "$exe" >/dev/null 2>&1 &
+  app=$!
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+    kill -0 "$app" 2>/dev/null || { echo "bench-startup-windows.sh: $exe ended early" >&2; return 1; }
+    sleep 0.01
+  done
+  ended=$(date +%s%N)
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  sleep 0.3
+  echo $(((ended - started) / 1000000))
+}
+
+time_to_window "$work/minimal.exe" Minimal >/dev/null  # warm
+time_to_window "$folder/keskor.exe" Keskor >/dev/null
+keskor_times=() minimal_times=()
+for _ in $(seq 1 "$runs"); do
+  minimal_times+=("$(time_to_window "$work/minimal.exe" Minimal)")
+  keskor_times+=("$(time_to_window "$folder/keskor.exe" Keskor)")
+done
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+keskor_median="$(median "${keskor_times[@]}")"
+minimal_median="$(median "${minimal_times[@]}")"
+echo "window mapped after (ms), median of $runs runs under Wine:"
+echo "  keskor.exe (the zip's)   $keskor_median   [${keskor_times[*]}]"
+echo "  minimal Win32 window     $minimal_median   [${minimal_times[*]}]"
+awk -v k="$keskor_median" -v m="$minimal_median" 'BEGIN { printf "  ratio %.2f (goal <= 1.10)\n", k / m }'
