@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -637,6 +639,26 @@ private slots:
                          edit->contentsRect().left() + 6,
                      qPrintable(name + " is scrolled"));
         }
+    }
+
+    // A field holds what a number can be: a pasted flood of text stops at
+    // the limit and typing beyond it is refused, in every field.
+    void fieldsRefuseTextBeyondANumbersLength()
+    {
+        for (const char *name : kAllFields)
+            QCOMPARE(EditNamed(name)->MaxLength(), kFieldMaxLength);
+        QVERIFY(kFieldMaxLength > int(std::strlen("-1.79769313486232E308")));
+        QApplication::clipboard()->setText(QString(40000, QChar(0x05D0)) + QStringLiteral("1a\u0301"));
+        Form1->txtSideB->SetFocus();
+        QTest::keyClick(FocusTarget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(QString::fromStdString(Form1->txtSideB->Text()), QString(kFieldMaxLength, QChar(0x05D0)));
+        QTest::keyClicks(FocusTarget(), QStringLiteral("12"));
+        QCOMPARE(QString::fromStdString(Form1->txtSideB->Text()).size(), kFieldMaxLength);
+        // A number typed up to the limit is taken whole.
+        const QString digits = QStringLiteral("1") + QString(kFieldMaxLength - 1, QLatin1Char('0'));
+        Form1->txtSideA->SetFocus();
+        QTest::keyClicks(FocusTarget(), digits);
+        QCOMPARE(QString::fromStdString(Form1->txtSideA->Text()), digits);
     }
 
     // The classic look's details, read from the pixels drawn.
