@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -798,6 +799,9 @@ private slots:
             QCOMPARE(seen.icon, QMessageBox::Critical);
             if (place != QPoint(-1, -1))
                 QCOMPARE(seen.place, place);
+            // Notice or error report: a dialog of the main window.
+            QVERIFY(seen.isDialog);
+            QCOMPARE(seen.transientFor, vcl::qt::Window(Form1)->windowHandle());
         }
         for (int i = 0; i < 6; ++i)  // no field written
             QCOMPARE(QString::fromStdString(EditNamed(kAllFields[i])->Text()), input[i]);
