@@ -117,6 +117,20 @@ expect_minimized_only_with_owner "notice" "$notice" "$main"
 keys Return
 wait_until_gone '^Error$'
 
+step "text that is no number: the error report, captioned with the title, is a dialog of the main window"
+poll has_focus "$main" || fail "the focus did not come back to the main window"
+keys alt+a ctrl+a
+type_text abc
+keys Return
+report_shown() { [ -n "$(xdotool search --onlyvisible --name '^Keskor$' 2>/dev/null | grep -vx "$main" | head -n1)" ]; }
+report_gone() { ! report_shown; }
+poll report_shown || fail "no error report appeared for 'abc'"
+report="$(xdotool search --onlyvisible --name '^Keskor$' | grep -vx "$main" | head -n1)"
+expect_dialog_of "error report" "$report" "$main"
+keys Return
+poll report_gone || fail "the error report did not go away"
+keys alt+a ctrl+a BackSpace
+
 step "the About window's first showing is centred over the main window by the frames"
 poll has_focus "$main" || fail "the focus did not come back to the main window"
 keys alt+h a
