@@ -37,6 +37,25 @@ echo "-- the installed tools run from the prefix"
 "$prefix/bin/keskor-solve" sss 3 4 5 | grep -qx "$(printf 'Area\t6')" ||
   { echo "FAIL: the installed keskor-solve does not solve 3, 4, 5" >&2; exit 1; }
 
+echo "-- the installed program refuses a display it cannot open, plainly"
+# platform | DISPLAY | what standard error says; the status is 1 for each
+while IFS='|' read -r platform display expected; do
+  result=0 platform_setting=(-u QT_QPA_PLATFORM)
+  [ -z "$platform" ] || platform_setting=("QT_QPA_PLATFORM=$platform")
+  # shellcheck disable=SC2059  # the display's escapes are meant
+  env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "${platform_setting[@]}" DISPLAY="$(printf "$display")" \
+    "$prefix/bin/keskor" >"$work/display.out" 2>"$work/display.err" || result=$?
+  [ "$result" -eq 1 ] || { echo "FAIL: DISPLAY=$display ($platform) ended with status $result, expected 1" >&2; exit 1; }
+  [ "$(cat "$work/display.err")" = "$expected" ] ||
+    { echo "FAIL: DISPLAY=$display ($platform) said '$(cat "$work/display.err")', expected '$expected'" >&2; exit 1; }
+  echo "   $expected"
+done <<'CASES'
+xcb|:77|keskor: cannot open display :77
+||keskor: cannot open display (DISPLAY is not set)
+|:77|keskor: cannot open display :77
+xcb|:77\033]0;owned\007\033[2J|keskor: cannot open display :77\x1b]0;owned\x07\x1b[2J
+CASES
+
 run_scenario none "$root/tests/e2e/main_window.sh" \
   "$prefix/bin/keskor" "$prefix/share/applications/$app_id.desktop"
 run_scenario openbox "$root/tests/e2e/window_manager.sh" "$prefix/bin/keskor"

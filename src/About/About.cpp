@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "AboutLinks.h"
 #include "Dialogs.h"
+#include "ExtCtrls.h"
 #include "GetVerInfo.h"
 #include "StdCtrls.h"
 
@@ -39,21 +41,27 @@ void MakeLink(vcl::TLabel *label, int characterHeight)
     label->SetCursor(vcl::TCursor::crHandPoint);
 }
 
-// The windows keep painting while the opener's answer is awaited; the
-// user's input waits until it has come.
-keskor::platform::HINSTANCE OpenWithDesktop(keskor::platform::HWND window, const char *verb, const char *file,
-                                            const char *parameters, const char *directory, int showCommand)
+// The opener gets this long to answer; one still running then took the
+// link on.
+constexpr std::chrono::seconds kOpenerAnswerLimit(5);
+// How often an awaited answer is asked for.
+constexpr unsigned kAnswerPollMs = 50;
+
+keskor::platform::PendingOpen OpenWithDesktop(keskor::platform::HWND window, const char *verb, const char *file,
+                                              const char *parameters, const char *directory, int showCommand)
 {
-    const vcl::TBusyCursor busy;
-    return keskor::platform::ShellExecuteA(
-        window, verb, file, parameters, directory, showCommand, std::chrono::seconds(5),
-        [](std::chrono::milliseconds wait) { vcl::Application->ProcessMessages(wait); });
+    return keskor::platform::ShellExecuteStart(window, verb, file, parameters, directory, showCommand,
+                                               kOpenerAnswerLimit);
 }
 
 }  // namespace
 
-TfrmAbout::TfrmAbout(vcl::TComponent *owner) : vcl::TForm(owner), ShellExecute(OpenWithDesktop)
+TfrmAbout::TfrmAbout(vcl::TComponent *owner)
+    : vcl::TForm(owner), ShellExecute(OpenWithDesktop), answerWatch_(std::make_unique<vcl::TTimer>(nullptr))
 {
+    answerWatch_->SetEnabled(false);
+    answerWatch_->SetInterval(kAnswerPollMs);
+    answerWatch_->OnTimer = [this](vcl::TComponent *) { TakeLinkAnswers(); };
     SetName("frmAbout");
     SetCaption("About...");
     SetBorderStyle(vcl::TFormBorderStyle::bsSingle);
@@ -105,6 +113,8 @@ void TfrmAbout::BuildControls()
     cmdOk->SetFocus();
 }
 
+TfrmAbout::~TfrmAbout() = default;
+
 void TfrmAbout::FormCreate(vcl::TComponent * /*sender*/)
 {
     VerInfo->SetEXEName(vcl::Application->ExeName());
@@ -127,11 +137,28 @@ void TfrmAbout::lblWebSiteClick(vcl::TComponent * /*sender*/)
     OpenLink(keskor::about::WebLink());
 }
 
+// The link is handed over and the window takes input again at once; the
+// opener's answer is asked for until it comes.
 void TfrmAbout::OpenLink(const std::string &link)
 {
-    const keskor::platform::HINSTANCE result =
-        ShellExecute(Handle(), "open", link.c_str(), nullptr, nullptr, keskor::platform::SW_SHOWNORMAL);
-    // The shell's answer is a number; 32 or less, read unsigned, is a failure.
-    if (static_cast<std::uintptr_t>(result) <= 32)
+    openings_.push_back(
+        ShellExecute(Handle(), "open", link.c_str(), nullptr, nullptr, keskor::platform::SW_SHOWNORMAL));
+    TakeLinkAnswers();
+}
+
+void TfrmAbout::TakeLinkAnswers()
+{
+    int failures = 0;
+    std::erase_if(openings_, [&failures](keskor::platform::PendingOpen &opening) {
+        const std::optional<keskor::platform::HINSTANCE> answer = opening.Answer();
+        // The shell's answer is a number; 32 or less, read unsigned, is a failure.
+        if (answer && static_cast<std::uintptr_t>(*answer) <= 32)
+            ++failures;
+        return answer.has_value();
+    });
+    answerWatch_->SetEnabled(!openings_.empty());
+    // The list is settled before a report shows: the watch may ask again
+    // while it is open.
+    for (; failures > 0; --failures)
         vcl::MessageDlg("Failed to execute!", vcl::TMsgDlgType::mtError, vcl::TMsgDlgButtons::mbOK, 0);
 }

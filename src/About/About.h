@@ -3,6 +3,8 @@
 // line, a web link and a mail link, and an Ok button.
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "Forms.h"
 #include "ShellExecute.h"
@@ -11,6 +13,7 @@ namespace vcl {
 class TBitBtn;
 class TLabel;
 class TStaticText;
+class TTimer;
 }  // namespace vcl
 
 namespace keskor {
@@ -20,6 +23,7 @@ class TProjInfo;
 class TfrmAbout : public vcl::TForm {
 public:
     explicit TfrmAbout(vcl::TComponent *owner);
+    ~TfrmAbout() override;
 
     vcl::TLabel *Label1;
     vcl::TLabel *Label2;
@@ -34,15 +38,26 @@ public:
     void lblWebSiteClick(vcl::TComponent *sender);
     void FormCreate(vcl::TComponent *sender);
 
-    // The shell call that opens a link; a test may put its own in its place.
+    // The shell call that hands a link over and returns at once, its answer
+    // asked for later; a test may put its own in its place.
     using ShellExecuteFunction =
-        std::function<keskor::platform::HINSTANCE(keskor::platform::HWND, const char *verb, const char *file,
-                                                  const char *parameters, const char *directory, int showCommand)>;
+        std::function<keskor::platform::PendingOpen(keskor::platform::HWND, const char *verb, const char *file,
+                                                    const char *parameters, const char *directory, int showCommand)>;
     ShellExecuteFunction ShellExecute;
+
+    // True while a link handed over has not been answered yet.
+    bool LinkAnswerPending() const { return !openings_.empty(); }
 
 private:
     void BuildControls();
     void OpenLink(const std::string &link);
+    // Takes the answers that have come; each failure is reported.
+    void TakeLinkAnswers();
+
+    std::vector<keskor::platform::PendingOpen> openings_;
+    // Asks for the answers while any is awaited; not one of the window's
+    // components.
+    std::unique_ptr<vcl::TTimer> answerWatch_;
 };
 
 extern TfrmAbout *frmAbout;

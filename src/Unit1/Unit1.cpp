@@ -65,6 +65,10 @@ vcl::TEdit *EditField(TForm1 *form, const char *name, int left, int top)
     auto *edit = Create<vcl::TEdit>(form);
     edit->SetName(name);
     edit->SetBounds(left, top, 105, 21);
+    // A field holds a number: the longest display text is 21 characters, so
+    // this leaves room for any typed one while bounding the work a pasted
+    // flood of text would cost every calculation.
+    edit->SetMaxLength(kFieldMaxLength);
     return edit;
 }
 

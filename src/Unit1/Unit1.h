@@ -18,6 +18,9 @@ class TRadioGroup;
 class TStaticText;
 }  // namespace vcl
 
+// The most characters a field of the window holds.
+inline constexpr int kFieldMaxLength = 255;
+
 class TForm1 : public vcl::TForm {
 public:
     explicit TForm1(vcl::TComponent *owner);

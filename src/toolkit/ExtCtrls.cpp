@@ -26,4 +26,20 @@ void TRadioGroup::UserSelected(int index)
     InvokeHandler(OnClick, this);
 }
 
+void TTimer::SetInterval(unsigned milliseconds)
+{
+    if (milliseconds == interval_)
+        return;
+    interval_ = milliseconds;
+    Restart();
+}
+
+void TTimer::SetEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    Restart();
+}
+
 }  // namespace vcl

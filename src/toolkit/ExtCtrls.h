@@ -1,12 +1,17 @@
 #pragma once
-// TRadioGroup: a captioned box of mutually exclusive choices.
+// TRadioGroup: a captioned box of mutually exclusive choices. TTimer: a
+// handler run again and again after a set time.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Controls.h"
 
 namespace vcl {
+
+// The window-system side of a timer; each platform part defines its own.
+class TimerPeer;
 
 class TRadioGroup final : public TControl {
 public:
@@ -42,6 +47,33 @@ private:
     std::string caption_;
     std::vector<std::string> items_;
     int itemIndex_ = -1;
+};
+
+// Runs OnTimer every Interval milliseconds while it is enabled, from the
+// event loop of the program's one thread (a modal one included).
+class TTimer final : public TComponent {
+public:
+    explicit TTimer(TComponent *owner);
+    ~TTimer() override;
+
+    unsigned Interval() const { return interval_; }
+    // 0 stops the timer.
+    void SetInterval(unsigned milliseconds);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    TNotifyEvent OnTimer;
+
+    // For the platform part: the time has come.
+    void Tick() { InvokeHandler(OnTimer, this); }
+
+private:
+    // Starts the platform's timer afresh, or stops it.
+    void Restart();
+
+    std::unique_ptr<TimerPeer> peer_;
+    unsigned interval_ = 1000;
+    bool enabled_ = true;
 };
 
 }  // namespace vcl

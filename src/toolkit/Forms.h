@@ -105,6 +105,9 @@ public:
     void Show();
     void Hide();
     // Shows the form modally and returns its modal result when it closes.
+    // Shown so, the form is a dialog of the window that was active (else of
+    // the main form): it stays over it, and a window manager neither
+    // minimizes nor maximizes it apart from it.
     int ShowModal();
     bool Modal() const;
     int ModalResult() const { return modalResult_; }

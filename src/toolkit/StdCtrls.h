@@ -83,6 +83,15 @@ public:
 
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
+
+    // The most characters (UTF-16 units) the user can type or paste into
+    // the field; what goes beyond is refused, as the system's edit control
+    // refuses it at its own limit (0: that limit).
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length);
+
+private:
+    int maxLength_ = 0;
 };
 
 // Modal results: a button with one ends its form's modal showing with it.

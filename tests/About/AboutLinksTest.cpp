@@ -39,9 +39,10 @@ struct ClickOutcome {
     bool stayedOpen = false;  // the About window after the dialog, if any, closed
 };
 
-// Shows the About window modally, clicks the link with the mouse and
-// watches what follows; then closes the About window.
-ClickOutcome ClickLink(const QString &which)
+// Shows the About window modally, clicks the link with the mouse, runs
+// `afterClick` as soon as the click has been handled, and watches what
+// follows until the link's answer has come; then closes the About window.
+ClickOutcome ClickLink(const QString &which, const std::function<void()> &afterClick = {})
 {
     ClickOutcome outcome;
     ModalCatcher catcher([&](QWidget *modal) {
@@ -54,6 +55,11 @@ ClickOutcome ClickLink(const QString &which)
         if (modal != vcl::qt::Window(frmAbout))
             return;
         QTest::mouseClick(vcl::qt::Widget(LinkLabel(which)), Qt::LeftButton);
+        if (afterClick)
+            afterClick();
+        // The opener's answer comes while the window takes input again.
+        if (!QTest::qWaitFor([] { return !frmAbout->LinkAnswerPending(); }, 15000))
+            return;
         outcome.stayedOpen = frmAbout->Visible() && frmAbout->Modal();
     });
     frmAbout->ShowModal();
@@ -70,38 +76,15 @@ void VerifyErrorDialog(const ClickOutcome &outcome)
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttonCount, 1);
     QVERIFY(seen.okIsDefault);
+    // A dialog of the About window that it came from.
+    QVERIFY(seen.isDialog);
+    QCOMPARE(seen.transientFor, vcl::qt::Window(frmAbout)->windowHandle());
     // Centred on the screen, not over either window.
     const QRect &frame = outcome.dialogFrame;
     const QRect &area = outcome.screenArea;
     QCOMPARE(frame.x(), area.x() + (area.width() - frame.width()) / 2);
     QCOMPARE(frame.y(), area.y() + (area.height() - frame.height()) / 2);
 }
-
-// Leaves a file behind once the watched window paints after being armed.
-class PaintWatch final : public QObject {
-public:
-    PaintWatch(QWidget *window, QString file) : window_(window), file_(std::move(file))
-    {
-        window_->installEventFilter(this);
-    }
-    ~PaintWatch() override { window_->removeEventFilter(this); }
-
-    bool armed = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (armed && watched == window_ && event->type() == QEvent::Paint) {
-            QFile mark(file_);
-            static_cast<void>(mark.open(QIODevice::WriteOnly));
-        }
-        return false;
-    }
-
-private:
-    QWidget *window_;
-    QString file_;
-};
 
 }  // namespace
 
@@ -200,7 +183,7 @@ private slots:
                                      const char *parameters, const char *directory, int showCommand) {
             calls.push_back({window, QString::fromLatin1(verb), QString::fromLatin1(file), parameters == nullptr,
                              directory == nullptr, showCommand});
-            return static_cast<keskor::platform::HINSTANCE>(result);
+            return keskor::platform::PendingOpen::Answered(static_cast<keskor::platform::HINSTANCE>(result));
         };
 
         const ClickOutcome outcome = ClickLink(which);
@@ -220,30 +203,39 @@ private slots:
             QVERIFY(outcome.dialogs.empty());
     }
 
-    // The opener answers only once the main window has painted again, which
-    // it can do only while the answer is awaited; otherwise the opener is
-    // still busy when the wait ends and the click counts as a success.
-    void windowsPaintWhileTheOpenerAnswers()
+    // The click hands the link over and returns, the window taking input
+    // again, while the opener still waits to be let go. Its failure, once it
+    // comes, is reported then.
+    void linkClickHoldsNoInput()
     {
-        const QString painted = openerDir_.filePath(QStringLiteral("painted"));
-        InstallOpener(QStringLiteral("i=0; while [ ! -e '%1' ] && [ $i -lt 150 ]; do sleep 0.05; i=$((i+1)); done; "
+        const QString gate = openerDir_.filePath(QStringLiteral("gate"));
+        InstallOpener(QStringLiteral("i=0; while [ ! -e '%1' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done; "
                                      "exit 3")
-                          .arg(painted));
-        PaintWatch watch(vcl::qt::Window(Form1), painted);
-        QTimer poll;  // once the opener runs (it has written its arguments), ask for a paint
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!watch.armed && QFile::exists(ArgumentsFile())) {
-                watch.armed = true;
-                vcl::qt::Window(Form1)->update();
-            }
+                          .arg(gate));
+        bool openerStillWaiting = false;
+        const ClickOutcome outcome = ClickLink(QStringLiteral("web"), [&] {
+            QVERIFY(QTest::qWaitFor([&] { return QFile::exists(ArgumentsFile()); }, 5000));  // it runs
+            openerStillWaiting = frmAbout->LinkAnswerPending();
+            QFile mark(gate);
+            QVERIFY(mark.open(QIODevice::WriteOnly));
         });
-        poll.start(20);
-
-        const ClickOutcome outcome = ClickLink(QStringLiteral("web"));
-
-        QVERIFY(QFile::exists(painted));
-        VerifyErrorDialog(outcome);
+        QVERIFY(openerStillWaiting);
         QVERIFY(outcome.stayedOpen);
+        VerifyErrorDialog(outcome);
+    }
+
+    // An opener still running after its limit took the link on: no report.
+    void openerBusyPastItsLimitSucceeds()
+    {
+        InstallOpener(QStringLiteral("exec >/dev/null 2>&1; sleep 3"));
+        frmAbout->ShellExecute = [](keskor::platform::HWND window, const char *verb, const char *file,
+                                    const char *parameters, const char *directory, int showCommand) {
+            return keskor::platform::ShellExecuteStart(window, verb, file, parameters, directory, showCommand,
+                                                       std::chrono::milliseconds(300));
+        };
+        const ClickOutcome outcome = ClickLink(QStringLiteral("mail"));
+        QVERIFY(outcome.stayedOpen);
+        QVERIFY(outcome.dialogs.empty());
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "AboutSettings.h"
 #include "AboutTestSupport.h"
@@ -184,6 +185,14 @@ private slots:
         ShowAboutFromMenu([&] {
             sawModal = frmAbout->Visible() && frmAbout->Modal() &&
                        QApplication::activeModalWidget() == vcl::qt::Window(frmAbout);
+            // A dialog of the main window, which the window manager keeps
+            // with it: neither minimized nor maximized on its own.
+            const QWidget *about = vcl::qt::Window(frmAbout);
+            QCOMPARE(about->windowType(), Qt::Dialog);
+            QVERIFY(about->windowHandle() != nullptr);
+            QCOMPARE(about->windowHandle()->transientParent(), vcl::qt::Window(Form1)->windowHandle());
+            QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
             // The main window's keys are idle meanwhile: Esc would clear.
             Form1->txtSideA->SetText("5");
             QTest::keyClick(vcl::qt::Window(Form1), Qt::Key_Escape);

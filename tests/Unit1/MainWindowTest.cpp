@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -11,8 +12,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -639,6 +642,26 @@ private slots:
         }
     }
 
+    // A field holds what a number can be: a pasted flood of text stops at
+    // the limit and typing beyond it is refused, in every field.
+    void fieldsRefuseTextBeyondANumbersLength()
+    {
+        for (const char *name : kAllFields)
+            QCOMPARE(EditNamed(name)->MaxLength(), kFieldMaxLength);
+        QVERIFY(kFieldMaxLength > int(std::strlen("-1.79769313486232E308")));
+        QApplication::clipboard()->setText(QString(40000, QChar(0x05D0)) + QStringLiteral("1a\u0301"));
+        Form1->txtSideB->SetFocus();
+        QTest::keyClick(FocusTarget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(QString::fromStdString(Form1->txtSideB->Text()), QString(kFieldMaxLength, QChar(0x05D0)));
+        QTest::keyClicks(FocusTarget(), QStringLiteral("12"));
+        QCOMPARE(QString::fromStdString(Form1->txtSideB->Text()).size(), kFieldMaxLength);
+        // A number typed up to the limit is taken whole.
+        const QString digits = QStringLiteral("1") + QString(kFieldMaxLength - 1, QLatin1Char('0'));
+        Form1->txtSideA->SetFocus();
+        QTest::keyClicks(FocusTarget(), digits);
+        QCOMPARE(QString::fromStdString(Form1->txtSideA->Text()), digits);
+    }
+
     // The classic look's details, read from the pixels drawn.
     void defaultFrameFollowsTheFocus_data()
     {
@@ -776,6 +799,9 @@ private slots:
             QCOMPARE(seen.icon, QMessageBox::Critical);
             if (place != QPoint(-1, -1))
                 QCOMPARE(seen.place, place);
+            // Notice or error report: a dialog of the main window.
+            QVERIFY(seen.isDialog);
+            QCOMPARE(seen.transientFor, vcl::qt::Window(Form1)->windowHandle());
         }
         for (int i = 0; i < 6; ++i)  // no field written
             QCOMPARE(QString::fromStdString(EditNamed(kAllFields[i])->Text()), input[i]);

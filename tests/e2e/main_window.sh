@@ -138,6 +138,26 @@ step "F1 opens the installed help file"
 keys F1
 help="$(wait_for_window '^Keskor Help$')"
 [ "$(xdotool getwindowname "$help")" = "Keskor Help" ] || fail "the help window shows no help file"
+# Beside the main window and on the screen: the input fields (the window's
+# left 170 pixels) stay in sight.
+window_geometry "$main"
+main_x=$WIN_X main_y=$WIN_Y main_h=$WIN_H
+window_geometry "$help"
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+(( WIN_X >= 0 && WIN_Y >= 0 && WIN_X + WIN_W <= screen_w && WIN_Y + WIN_H <= screen_h )) ||
+  fail "the help window at $WIN_X,$WIN_Y (${WIN_W}x$WIN_H) is not wholly on the screen"
+(( WIN_X >= main_x + 170 || WIN_X + WIN_W <= main_x || WIN_Y >= main_y + main_h || WIN_Y + WIN_H <= main_y )) ||
+  fail "the help window at $WIN_X,$WIN_Y (${WIN_W}x$WIN_H) covers the main window's fields"
+echo "   help window at $WIN_X,$WIN_Y"
+step "Esc closes the help window; F1 brings it back"
+xdotool windowfocus "$help"
+poll has_focus "$help" || fail "the help window did not take the focus"
+keys Escape
+wait_until_gone '^Keskor Help$'
+xdotool windowfocus "$main"
+poll has_focus "$main" || fail "the main window did not take the focus back"
+keys F1
+help="$(wait_for_window '^Keskor Help$')"
 # Back to the main window. With no window manager on this display, nobody
 # hands the focus over on a click, so xdotool does what one would.
 xdotool windowfocus "$main"

@@ -1,14 +1,22 @@
 #include "HelpWindow.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextBrowser>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "HelpFileReader.h"
+
+#include <algorithm>
 
 namespace keskor::platform {
 
@@ -19,31 +27,57 @@ QString Escaped(const std::string &text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
 }
 
-// The text with a break opportunity (a zero-width space) in every run of
-// kLongestRun characters without one, so that no line is one endless word.
+// Text cut into pieces at break opportunities (zero-width spaces) put into
+// every run of kLongestRun characters without one, so that no line is one
+// endless word. The pieces go into the view in alternating formats that
+// look the same: the view shapes text a run of one format at a time, and
+// redoes it for every line it draws, so one endless run (a letter with
+// thousands of combining marks) would cost the whole run for each line.
 constexpr qsizetype kLongestRun = 80;
 
-QString Breakable(const std::string &utf8)
-{
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    QString out;
-    out.reserve(text.size() + text.size() / kLongestRun);
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > kLongestRun && !c.isLowSurrogate()) {
-            out += QChar(0x200B);
-            run = 1;
+struct BreakableText {
+    QStringList pieces;
+    qsizetype run = 0;  // characters since the last space or break
+
+    void Append(const std::string &utf8)
+    {
+        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        if (pieces.isEmpty())
+            pieces.append(QString());
+        for (const QChar c : text) {
+            run = c.isSpace() ? 0 : run + 1;
+            if (run > kLongestRun && !c.isLowSurrogate()) {
+                pieces.back() += QChar(0x200B);
+                pieces.append(QString());
+                run = 1;
+            }
+            pieces.back() += c;
         }
-        out += c;
     }
-    return out;
-}
+    void Append(QChar c)
+    {
+        if (pieces.isEmpty())
+            pieces.append(QString());
+        pieces.back() += c;
+        run = c.isSpace() || c == QChar::ParagraphSeparator ? 0 : run + 1;
+    }
+    bool IsEmpty() const { return pieces.isEmpty(); }
+
+    // Inserts the pieces at the cursor in `format`, every other one marked apart.
+    void InsertInto(QTextCursor &cursor, const QTextCharFormat &format) const
+    {
+        QTextCharFormat other = format;
+        other.setProperty(QTextFormat::UserProperty, true);
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            cursor.insertText(pieces[i], i % 2 == 0 ? format : other);
+    }
+};
 
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget *owner)
-    : QWidget(owner, Qt::Window), topics_(new QListWidget(this)), text_(new QTextBrowser(this))
+    : QWidget(owner, Qt::Window), topics_(new QListWidget(this)), text_(new QTextBrowser(this)),
+      resizeSettled_(new QTimer(this))
 {
     setObjectName(QStringLiteral("keskorHelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -51,12 +85,57 @@ HelpWindow::HelpWindow(QWidget *owner)
     layout->addWidget(topics_, 1);
     layout->addWidget(text_, 3);
     text_->setOpenLinks(false);
+    text_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    text_->installEventFilter(this);
+    // A resize by hand comes as a stream of sizes: the text follows the last.
+    constexpr int kResizeSettleMs = 120;
+    resizeSettled_->setSingleShot(true);
+    resizeSettled_->setInterval(kResizeSettleMs);
+    QObject::connect(resizeSettled_, &QTimer::timeout, this, [this] { FollowViewWidth(); });
     setWindowTitle(QString::fromStdString(fallbackTitle_));
     resize(560, 380);
+
     QObject::connect(topics_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && static_cast<std::size_t>(row) < document_.topics.size())
             Render(document_.topics[static_cast<std::size_t>(row)]);
     });
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == text_ && event->type() == QEvent::Resize)
+        resizeSettled_->start();
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Esc closes the window; the topic list and the text leave it to it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    resizeSettled_->stop();
+    FollowViewWidth();
+}
+
+void HelpWindow::FollowViewWidth()
+{
+    // The place of the widgets, also before the window is first shown.
+    if (QLayout *own = layout())
+        own->activate();
+    // The room beside the vertical scroll bar, whether it shows or not: its
+    // coming and going changes nothing.
+    const int scrollBar = text_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text_->verticalScrollBar());
+    const int width = std::max(text_->contentsRect().width() - scrollBar, 1);
+    if (width != text_->lineWrapColumnOrWidth())
+        text_->setLineWrapColumnOrWidth(width);
 }
 
 void HelpWindow::SetFallbackTitle(const std::string &title)
@@ -116,6 +195,7 @@ bool HelpWindow::ShowFirstTopic()
 
 void HelpWindow::ShowMessage(const std::string &message)
 {
+    FollowViewWidth();
     current_.reset();
     message_ = message;
     text_->setHtml(QStringLiteral("<p>%1</p>").arg(Escaped(message)));
@@ -138,13 +218,22 @@ void HelpWindow::Render(const help::Topic &topic)
     document->clear();
     QTextCursor cursor(document);
     cursor.beginEditBlock();
+    FollowViewWidth();  // the text is laid out as it goes in: at its width
     QTextCharFormat titleFormat;
     titleFormat.setFontWeight(QFont::Bold);
-    titleFormat.setFontPointSize(text_->font().pointSizeF() * 1.3);
+    // The window font may be sized in pixels (its point size is then -1).
+    constexpr double kTitleScale = 1.3;
+    const QFont &font = text_->font();
+    if (font.pointSizeF() > 0)
+        titleFormat.setFontPointSize(font.pointSizeF() * kTitleScale);
+    else
+        titleFormat.setProperty(QTextFormat::FontPixelSize, qRound(font.pixelSize() * kTitleScale));
     QTextBlockFormat titleBlock;
     titleBlock.setBottomMargin(8);
     cursor.setBlockFormat(titleBlock);
-    cursor.insertText(Breakable(topic.title), titleFormat);
+    BreakableText title;
+    title.Append(topic.title);
+    title.InsertInto(cursor, titleFormat);
 
     QTextBlockFormat paragraph;
     paragraph.setBottomMargin(6);
@@ -154,18 +243,18 @@ void HelpWindow::Render(const help::Topic &topic)
     bullet.setBottomMargin(2);
     // Blocks of one kind go in with one call: the separators between them
     // make the new blocks, each with the format of the first.
-    QString run;
+    BreakableText run;
     for (std::size_t i = 0; i < topic.blocks.size(); ++i) {
         const bool isBullet = topic.blocks[i].kind == help::Block::Kind::Bullet;
-        if (!run.isEmpty())
-            run += QChar::ParagraphSeparator;
+        if (!run.IsEmpty())
+            run.Append(QChar::ParagraphSeparator);
         if (isBullet)
-            run += QStringLiteral("\u2022 ");
-        run += Breakable(topic.blocks[i].text);
+            run.Append("\u2022 ");
+        run.Append(topic.blocks[i].text);
         if (i + 1 == topic.blocks.size() || topic.blocks[i + 1].kind != topic.blocks[i].kind) {
             cursor.insertBlock(isBullet ? bullet : paragraph, QTextCharFormat());
-            cursor.insertText(run);
-            run.clear();
+            run.InsertInto(cursor, QTextCharFormat());
+            run = {};
         }
     }
     cursor.endEditBlock();

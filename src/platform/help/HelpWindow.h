@@ -12,6 +12,7 @@
 
 class QListWidget;
 class QTextBrowser;
+class QTimer;
 
 namespace keskor::platform {
 
@@ -38,11 +39,21 @@ public:
     std::string Message() const { return message_; }
     std::string Text() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     void Render(const help::Topic &topic);
+    // Lines wrap at a width of their own, set from the view's width only
+    // once a resize has settled and only when it changed: a large topic is
+    // laid out once per size, not on every step of a resize.
+    void FollowViewWidth();
 
     QListWidget *topics_;
     QTextBrowser *text_;
+    QTimer *resizeSettled_;
     std::string path_;
     std::string fallbackTitle_ = "Help";
     help::Document document_;

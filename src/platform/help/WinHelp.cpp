@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "HelpPlacement.h"
 #include "HelpWindow.h"
 
 namespace keskor::platform {
@@ -22,6 +26,29 @@ std::string FindHelpFile(const std::string &file, const std::vector<std::string>
     return {};
 }
 
+namespace {
+
+// Before it is first shown, so that the window manager frames it there: a
+// place given then is taken as the frame's. Its frame is expected to be like
+// its owner's.
+void PlaceBeside(QWidget &window, const QWidget &owner)
+{
+    const QRect frame = owner.frameGeometry();
+    const QRect inner = owner.geometry();
+    const QSize size = window.size().grownBy(QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                                      frame.right() - inner.right(), frame.bottom() - inner.bottom()));
+    const QScreen *screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const help::ScreenCorner corner =
+        help::HelpWindowPlace({frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
+                              {area.x(), area.y(), area.width(), area.height()});
+    window.move(corner.left, corner.top);
+}
+
+}  // namespace
+
 bool WinHelp(QWidget *owner, const std::string &file, unsigned command, unsigned long data,
              const std::vector<std::string> &directories, const std::string &windowTitle)
 {
@@ -33,6 +60,7 @@ bool WinHelp(QWidget *owner, const std::string &file, unsigned command, unsigned
     }
     if (command != kHelpContext && command != kHelpContents)
         return false;
+    const bool first = !window;
     if (!window)
         window = new HelpWindow(owner);  // owned by the owner window (or deleted on close without one)
     if (!owner)
@@ -49,6 +77,8 @@ bool WinHelp(QWidget *owner, const std::string &file, unsigned command, unsigned
             window->ShowMessage("The help file " + file + " has no topic with context number " + std::to_string(data) +
                                 ".");
     }
+    if (first && owner)
+        PlaceBeside(*window, *owner);
     window->show();
     window->raise();
     window->activateWindow();

@@ -23,4 +23,30 @@ HINSTANCE ShellExecuteA(HWND window, const char *verb, const char *file, const c
     return reinterpret_cast<HINSTANCE>(result);
 }
 
+PendingOpen PendingOpen::Answered(HINSTANCE result)
+{
+    PendingOpen open;
+    open.answer_ = result;
+    return open;
+}
+
+PendingOpen::PendingOpen(PendingOpen &&other) noexcept = default;
+PendingOpen &PendingOpen::operator=(PendingOpen &&other) noexcept = default;
+PendingOpen::~PendingOpen() = default;
+
+void PendingOpen::Release() noexcept {}
+
+std::optional<HINSTANCE> PendingOpen::Answer()
+{
+    return answer_;
+}
+
+// The shell answers before it returns: the answer is there at once.
+PendingOpen ShellExecuteStart(HWND window, const char *verb, const char *file, const char *parameters,
+                              const char *directory, int showCommand, std::chrono::milliseconds answerTimeout)
+{
+    return PendingOpen::Answered(
+        ShellExecuteA(window, verb, file, parameters, directory, showCommand, answerTimeout, WaitStep{}));
+}
+
 }  // namespace keskor::platform

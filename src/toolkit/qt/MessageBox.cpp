@@ -50,7 +50,11 @@ private:
 
 void RunMessageBox(const std::string &caption, const std::string &text, QMessageBox::Icon icon, int x, int y)
 {
-    QPointer<QWidget> previous = QApplication::activeWindow();
+    // The box is a dialog of the window it comes from: the modal one on
+    // top, if any, else the active one.
+    QPointer<QWidget> previous = QApplication::activeModalWidget();
+    if (!previous)
+        previous = QApplication::activeWindow();
     PlacedMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text), previous, x, y);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);

@@ -35,6 +35,7 @@ public:
     std::unique_ptr<KeyRouter> keys;  // goes before the window
     QEventLoop *modalLoop = nullptr;  // while the form shows modally
     bool shownBefore = false;
+    bool dialog = false;  // once shown modally: a dialog of the window that opened it
 };
 
 }  // namespace vcl

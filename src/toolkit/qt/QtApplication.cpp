@@ -14,6 +14,7 @@
 
 #include "ClassicLookStyle.h"
 #include "DeferredIconStyle.h"
+#include "DisplayCheck.h"
 #include "FirstPaintProbe.h"
 #include "Forms.h"
 #include "GuardedApplication.h"
@@ -26,10 +27,18 @@
 
 namespace vcl {
 
+// Checks the display before Qt makes its connection (Qt aborts when it
+// cannot open it), and keeps it open until Qt has made its own.
+std::unique_ptr<QApplication> MakeApplication(int &argc, char **argv)
+{
+    const DisplayProbe probe = ExitUnlessDisplayOpens(argc > 0 ? argv[0] : nullptr);
+    return std::make_unique<GuardedApplication>(argc, argv);
+}
+
 class ApplicationPeer {
 public:
     ApplicationPeer(int argc, char *program)
-        : argc(argc), argv{program, nullptr}, app(std::make_unique<GuardedApplication>(this->argc, argv.data()))
+        : argc(argc), argv{program, nullptr}, app(MakeApplication(this->argc, argv.data()))
     {}
 
     // What Qt sees of the command line; it must outlive app.

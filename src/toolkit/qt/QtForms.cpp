@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "Controls.h"
 #include "Forms.h"
@@ -26,13 +27,15 @@ void ApplyWindowFlags(const TForm &form)
 {
     QMainWindow &window = *form.Peer().window;
     const bool fixed = form.BorderStyle() != TFormBorderStyle::bsSizeable;
+    const bool dialog = form.Peer().dialog;
     const TBorderIcons &icons = form.BorderIcons();
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (icons.systemMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (icons.minimize)
+    // A dialog goes with its owner: it is neither minimized nor maximized alone.
+    if (icons.minimize && !dialog)
         flags |= Qt::WindowMinimizeButtonHint;
-    if (icons.maximize && !fixed)
+    if (icons.maximize && !fixed && !dialog)
         flags |= Qt::WindowMaximizeButtonHint;
     if (fixed)
         flags |= Qt::MSWindowsFixedSizeDialogHint;
@@ -42,6 +45,22 @@ void ApplyWindowFlags(const TForm &form)
     window.layout()->setSizeConstraint(fixed ? QLayout::SetFixedSize : QLayout::SetDefaultConstraint);
     if (shown)
         window.show();
+}
+
+// Makes the form a dialog of `owner` (if any) before it shows: typed as a
+// dialog for the window manager and transient for its owner, so that it
+// stays over it and is minimized only with it.
+void MakeDialogOf(TForm &form, QWidget *owner)
+{
+    form.Peer().dialog = true;
+    ApplyWindowFlags(form);
+    QWidget &window = *form.Peer().window;
+    if (!owner || owner == &window)
+        return;
+    // The system window learns its owner before it is mapped.
+    static_cast<void>(window.winId());
+    if (QWindow *handle = window.windowHandle())
+        handle->setTransientParent(owner->windowHandle());
 }
 
 void ShowDefaultFrame(const TForm &form)
@@ -235,6 +254,10 @@ int TForm::ShowModal()
         return mrNone;  // already showing modally
     FormWindow *window = peer_->window.get();
     QPointer<QWidget> previous = QApplication::activeWindow();
+    QWidget *owner = previous ? previous->window() : nullptr;
+    if (!owner && Application && Application->MainForm() && Application->MainForm() != this)
+        owner = qt::Window(Application->MainForm());
+    MakeDialogOf(*this, owner);
     modalResult_ = mrNone;
     window->setWindowModality(Qt::ApplicationModal);
     Show();

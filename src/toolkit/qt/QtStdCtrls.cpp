@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QTimerEvent>
 
+#include <algorithm>
+
 #include "CaptionWidget.h"
 #include "Forms.h"
 #include "Peers.h"
@@ -207,6 +209,14 @@ bool TEdit::ReadOnly() const
 void TEdit::SetReadOnly(bool readOnly)
 {
     qt::LineEdit(this)->setReadOnly(readOnly);
+}
+
+void TEdit::SetMaxLength(int length)
+{
+    maxLength_ = std::max(length, 0);
+    // Qt's own default is its edit field's limit.
+    constexpr int kQtEditLimit = 32767;
+    qt::LineEdit(this)->setMaxLength(maxLength_ > 0 ? std::min(maxLength_, kQtEditLimit) : kQtEditLimit);
 }
 
 // ---- push buttons ----

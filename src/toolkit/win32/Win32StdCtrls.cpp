@@ -1,6 +1,8 @@
 // The Windows side of static texts, labels, edit fields and push buttons:
 // STATIC, EDIT and BUTTON windows.
 
+#include <algorithm>
+
 #include "Forms.h"
 #include "Peers.h"
 #include "StdCtrls.h"
@@ -115,6 +117,13 @@ bool TEdit::ReadOnly() const
 void TEdit::SetReadOnly(bool readOnly)
 {
     SendMessageW(Peer().window, EM_SETREADONLY, readOnly, 0);
+}
+
+void TEdit::SetMaxLength(int length)
+{
+    maxLength_ = std::max(length, 0);
+    // 0 gives the control the largest limit it knows.
+    SendMessageW(Peer().window, EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
 }
 
 // ---- push buttons ----

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QWidget>
 
 #include <sys/stat.h>
@@ -18,6 +23,7 @@
 #include <vector>
 
 #include "HelpFile.h"
+#include "HelpPlacement.h"
 #include "HelpWindow.h"
 #include "HelpWindowFuzzBody.h"
 #include "WinHelp.h"
@@ -48,6 +54,14 @@ protected:
     void Write(const fs::path &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
 
     HelpWindow *Window() const { return owner_->findChild<HelpWindow *>(); }
+    QTextBrowser *View() const { return Window()->findChild<QTextBrowser *>(); }
+
+    static void WaitForResizeToSettle()
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+        while (std::chrono::steady_clock::now() < until)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 
     std::vector<std::string> Dirs() const { return {(dir_ / "first").string(), (dir_ / "second").string()}; }
 
@@ -148,6 +162,10 @@ TEST_F(HelpEngine, FilesAtTheLimitShow)
             text += unit;
         return text;
     };
+    // One letter carrying every combining mark that fits: one endless cluster.
+    std::string marks = head + "a";
+    while (marks.size() + 2 <= kMaxFileSize && marks.size() < head.size() + 1 + 2 * 65000)
+        marks += "\u0301";
     std::string manyTopics = "KESKOR HELP 1\n";
     const std::size_t share = kMaxFileSize / keskor::platform::help::kMaxTopics - 1;
     for (std::size_t i = 1; i <= keskor::platform::help::kMaxTopics; ++i) {
@@ -166,6 +184,7 @@ TEST_F(HelpEngine, FilesAtTheLimitShow)
         {"bullets", fill("- b\n")},
         {"markup", fill("<&>")},
         {"many topics", manyTopics},
+        {"combining marks", marks},
     };
     for (const Case &c : cases) {
         ASSERT_LE(c.text.size(), kMaxFileSize) << c.name;
@@ -177,6 +196,110 @@ TEST_F(HelpEngine, FilesAtTheLimitShow)
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         std::cout << "help file at the limit, " << c.name << ": " << took.count() << " s\n";
         EXPECT_EQ(Window()->CurrentContext(), 1u) << c.name;
+        const auto resizeStart = std::chrono::steady_clock::now();
+        for (int i = 1; i <= 10; ++i) {
+            Window()->resize(560 + 7 * i, 380 + 3 * i);
+            QApplication::processEvents();
+        }
+        WaitForResizeToSettle();
+        Window()->grab();
+        const std::chrono::duration<double> resized = std::chrono::steady_clock::now() - resizeStart;
+        std::cout << "   ten resizes in a row, then shown: " << resized.count() << " s\n";
+    }
+}
+
+// A resize by hand is a stream of sizes: the text is laid out again for the
+// last width only, and not at all for a change of height alone.
+TEST_F(HelpEngine, LaysTheTextOutOncePerSize)
+{
+    Write(dir_ / "first" / "T.HLP", kTwoTopics);
+    ASSERT_TRUE(WinHelp(owner_.get(), "T.HLP", keskor::platform::kHelpContext, 1, Dirs()));
+    WaitForResizeToSettle();
+    const int shownWidth = View()->lineWrapColumnOrWidth();
+    EXPECT_GT(shownWidth, 0);
+    EXPECT_LE(shownWidth, View()->viewport()->width());
+
+    for (int i = 1; i <= 10; ++i) {
+        Window()->resize(Window()->width() + 10, Window()->height());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(View()->lineWrapColumnOrWidth(), shownWidth);  // not during the stream
+    WaitForResizeToSettle();
+    const int settledWidth = View()->lineWrapColumnOrWidth();
+    EXPECT_GT(settledWidth, shownWidth);
+    EXPECT_LE(settledWidth, View()->viewport()->width());
+
+    Window()->resize(Window()->width(), Window()->height() + 50);
+    WaitForResizeToSettle();
+    EXPECT_EQ(View()->lineWrapColumnOrWidth(), settledWidth);
+}
+
+// A topic's title is set larger than its text, whether the window font is
+// sized in points or (as the program's is) in pixels.
+TEST_F(HelpEngine, EnlargesTheTitle)
+{
+    Write(dir_ / "first" / "T.HLP", kTwoTopics);
+    QFont points = owner_->font();
+    points.setPointSizeF(8);
+    QFont pixels = owner_->font();
+    pixels.setPixelSize(11);
+    for (const QFont &font : {points, pixels}) {
+        owner_->setFont(font);
+        ASSERT_TRUE(WinHelp(owner_.get(), "T.HLP", keskor::platform::kHelpContext, 1, Dirs()));
+        const QTextBlock title = View()->document()->firstBlock();
+        const QFont titleFont = title.begin().fragment().charFormat().font();
+        const QFontInfo shown(titleFont);
+        const QFontInfo text(View()->font());
+        EXPECT_TRUE(titleFont.bold());
+        EXPECT_GT(shown.pixelSize(), text.pixelSize()) << font.toString().toStdString();
+    }
+}
+
+struct PlaceCase {
+    const char *name;
+    keskor::platform::help::ScreenRect owner;
+    keskor::platform::help::ScreenRect screen;
+    keskor::platform::help::ScreenCorner corner;
+};
+
+class HelpWindowPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+// The help window is 560 x 400 outside; the main window 450 x 250.
+TEST_P(HelpWindowPlace, BesideTheOwnerInsideTheScreen)
+{
+    const PlaceCase &c = GetParam();
+    EXPECT_EQ(keskor::platform::help::HelpWindowPlace(c.owner, 560, 400, c.screen), c.corner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpWindowPlace,
+    ::testing::Values(PlaceCase{"Right", {100, 100, 450, 250}, {0, 0, 1280, 1024}, {558, 100}},
+                      PlaceCase{"Below", {228, 141, 450, 250}, {0, 0, 1024, 800}, {228, 399}},
+                      PlaceCase{"Left", {700, 150, 450, 250}, {0, 0, 1280, 600}, {132, 150}},
+                      PlaceCase{"Above", {300, 500, 450, 250}, {0, 0, 1024, 768}, {300, 92}},
+                      // No room beside it: over it, its fields (left part) kept visible.
+                      PlaceCase{"OverTheOwner", {228, 141, 450, 250}, {0, 0, 1024, 768}, {428, 141}},
+                      PlaceCase{"OverTheOwnerAtTheEdge", {500, 400, 450, 250}, {0, 0, 1024, 768}, {464, 368}},
+                      PlaceCase{"ScreenNotAtOrigin", {1300, 20, 450, 250}, {1280, 0, 1024, 768}, {1300, 278}},
+                      PlaceCase{"ScreenSmallerThanTheWindow", {0, 0, 450, 250}, {0, 0, 500, 300}, {0, 0}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// F1's window first stands beside its owner, not over it; Esc closes it.
+TEST_F(HelpEngine, OpensBesideItsOwnerAndClosesWithEsc)
+{
+    Write(dir_ / "first" / "T.HLP", kTwoTopics);
+    owner_->setGeometry(100, 100, 300, 200);
+    owner_->show();
+    ASSERT_TRUE(WinHelp(owner_.get(), "T.HLP", keskor::platform::kHelpContext, 1, Dirs()));
+    EXPECT_FALSE(Window()->frameGeometry().intersects(owner_->frameGeometry()))
+        << Window()->x() << "," << Window()->y();
+    EXPECT_TRUE(Window()->screen()->availableGeometry().contains(Window()->frameGeometry()));
+
+    for (QWidget *focus :
+         {static_cast<QWidget *>(View()), static_cast<QWidget *>(Window()->findChild<QListWidget *>())}) {
+        Window()->show();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(Window()->isVisible());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -93,6 +94,44 @@ TEST_F(ShellExecuteTest, BusyOpenerCountsAsTakenOnWithoutWaitingForIt)
         EXPECT_EQ(::write(fd, "go\n", 3), 3);
         ::close(fd);
     }
+}
+
+// Started without waiting: no answer while the opener runs within its
+// limit; then its own answer, or success once the limit has passed.
+TEST_F(ShellExecuteTest, StartedOpenerAnswersLater)
+{
+    using keskor::platform::PendingOpen;
+    using keskor::platform::ShellExecuteStart;
+    const fs::path gate = dir_ / "gate";
+    // Bounded, and off the test's output, should the gate never open.
+    InstallOpener("exec >/dev/null 2>&1; i=0; while [ ! -e '" + gate.string() +
+                  "' ] && [ $i -lt 250 ]; do sleep 0.02; i=$((i+1)); done; exit 3");
+    const auto answerOf = [](PendingOpen &open) {
+        for (int i = 0; i < 500; ++i) {
+            if (const auto answer = open.Answer())
+                return *answer;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return keskor::platform::HINSTANCE{-1};
+    };
+
+    PendingOpen failing = ShellExecuteStart(nullptr, "open", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL,
+                                            std::chrono::hours(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(failing.Answer().has_value());
+    std::ofstream(gate).put('\n');
+    EXPECT_EQ(answerOf(failing), keskor::platform::SE_ERR_NOASSOC);
+
+    fs::remove(gate);
+    PendingOpen busy = ShellExecuteStart(nullptr, "open", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL,
+                                         std::chrono::milliseconds(100));
+    EXPECT_EQ(answerOf(busy), keskor::platform::kShellExecuteOk);
+    std::ofstream(gate).put('\n');  // let it go
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // before the folder goes
+
+    UsePath(dir_.string() + "/none");
+    PendingOpen missing = ShellExecuteStart(nullptr, "open", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL);
+    EXPECT_EQ(missing.Answer(), keskor::platform::SE_ERR_FNF);  // known at once
 }
 
 TEST_F(ShellExecuteTest, RejectsWhatTheOpenerWouldMisread)

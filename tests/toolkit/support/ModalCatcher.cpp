@@ -17,6 +17,8 @@ ModalCatcher::ModalCatcher(std::function<void(QWidget *)> whileOpen)
             QAbstractButton *ok = box->button(QMessageBox::Ok);
             seen.okIsDefault = ok && box->defaultButton() == ok;
             seen.okIsEscape = ok && box->escapeButton() == ok;
+            seen.isDialog = box->windowType() == Qt::Dialog;
+            seen.transientFor = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
             seen_.push_back(seen);
             if (whileOpen)
                 whileOpen(modal);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPoint>
 #include <QString>
+#include <QWindow>
 
 #include "ModalHook.h"
 
@@ -19,6 +20,9 @@ struct SeenDialog {
     int buttonCount = 0;
     bool okIsDefault = false;
     bool okIsEscape = false;
+    // What a window manager is told: a dialog, transient for this window.
+    bool isDialog = false;
+    const QWindow *transientFor = nullptr;
 };
 
 class ModalCatcher {
