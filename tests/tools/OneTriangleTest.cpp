@@ -205,8 +205,12 @@ std::string DrawSides(const std::array<std::string, 3> &values)
     std::ostringstream err;
     const int status = keskor::solve_cli::SolveOneTriangle(request, {"."}, {}, path.string(), out, err);
     EXPECT_EQ(status, 0) << err.str();
-    std::ifstream file(path, std::ios::binary);
-    std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string svg;
+    {
+        // Closed before it is removed: Windows keeps an open file.
+        std::ifstream file(path, std::ios::binary);
+        svg.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
     std::filesystem::remove(path);
     return svg;
 }
