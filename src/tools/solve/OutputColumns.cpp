@@ -31,11 +31,12 @@ struct Cell {
         Missing,  // an empty CSV field, no JSON key, no report line
         Word,     // the program's own word: never needs CSV quotes
         Text,     // any text, quoted in CSV when it needs it
+        Report,   // the error report of the message in `text`, made when written
         Flag,     // 1 or 0 in CSV, true or false in JSON
         Number    // a whole number
     };
     Kind kind = Kind::Missing;
-    std::string_view text;  // Word and Text
+    std::string_view text;  // Word, Text and Report
     int number = 0;         // Flag (1 set, 0 not) and Number
 };
 
@@ -49,9 +50,7 @@ constexpr Cell Text(std::string_view text)
     return {Cell::Kind::Text, text, 0};
 }
 
-// Reads a column's value; a text that has to be made (the error report) is
-// made in `scratch`, which lives as long as the cell is used.
-using CellReader = Cell (*)(const RowResult &row, std::string &scratch);
+using CellReader = Cell (*)(const RowResult &row);
 
 struct OutputColumn {
     std::string_view name;  // the CSV header's and the JSON key
@@ -63,7 +62,7 @@ struct OutputColumn {
     CellReader shown = nullptr;  // the report's value, when not `value`
 };
 
-Cell OutcomeWord(const RowResult &row, std::string &)
+Cell OutcomeWord(const RowResult &row)
 {
     switch (row.outcome.kind) {
     case Outcome::Kind::Finished:
@@ -78,42 +77,42 @@ Cell OutcomeWord(const RowResult &row, std::string &)
     return Word("");
 }
 
-Cell Message(const RowResult &row, std::string &scratch);  // names the empty field's column: after the table
+Cell Message(const RowResult &row);  // names the empty field's column: after the table
 
 template <Field F>
-Cell FieldText(const RowResult &row, std::string &)
+Cell FieldText(const RowResult &row)
 {
     return Text(row.state[F]);
 }
 
-Cell Letter(const RowResult &row, std::string &)
+Cell Letter(const RowResult &row)
 {
     return Word(BaseLetter(row.state.base));
 }
 
-Cell Caption(const RowResult &row, std::string &)
+Cell Caption(const RowResult &row)
 {
     return Word(row.state.base ? solver::BaseCaption(*row.state.base) : std::string_view());
 }
 
-Cell RightTriangle(const RowResult &row, std::string &)
+Cell RightTriangle(const RowResult &row)
 {
     return {Cell::Kind::Flag, {}, row.state.rightTriangle ? 1 : 0};
 }
 
 template <std::string MoreResults::*Member>
-Cell MoreText(const RowResult &row, std::string &)
+Cell MoreText(const RowResult &row)
 {
     return row.more ? Text(row.more->*Member) : Cell{};
 }
 
 template <std::array<std::string, 3> MoreResults::*Member, std::size_t Side>
-Cell MoreSideText(const RowResult &row, std::string &)
+Cell MoreSideText(const RowResult &row)
 {
     return row.more ? Text((row.more->*Member)[Side]) : Cell{};
 }
 
-Cell Solution(const RowResult &row, std::string &)
+Cell Solution(const RowResult &row)
 {
     return {Cell::Kind::Number, {}, row.solution};
 }
@@ -147,9 +146,6 @@ constexpr std::array kColumns = {
     OutputColumn{"solution", "", Set::AllSolutions, Solution},
 };
 
-// The CSV row starts without a comma: the first column is always there.
-static_assert(kColumns[0].set == Set::Always);
-
 // The fields' columns, in the fields' order, give ColumnName.
 constexpr std::size_t kFirstFieldColumn = 2;
 constexpr CellReader kFieldReaders[] = {FieldText<Field::SideA>,  FieldText<Field::SideB>,  FieldText<Field::SideC>,
@@ -165,7 +161,7 @@ constexpr bool FieldColumnsInOrder()
 }
 static_assert(FieldColumnsInOrder());
 
-Cell Message(const RowResult &row, std::string &scratch)
+Cell Message(const RowResult &row)
 {
     switch (row.outcome.kind) {
     case Outcome::Kind::Finished:
@@ -175,8 +171,7 @@ Cell Message(const RowResult &row, std::string &scratch)
     case Outcome::Kind::Notice:
         return Text(row.outcome.message);
     case Outcome::Kind::Error:
-        scratch = vcl::ErrorReportText(row.outcome.message);
-        return Text(scratch);
+        return {Cell::Kind::Report, row.outcome.message, 0};
     }
     return Word("");
 }
@@ -212,6 +207,9 @@ void AppendNumber(std::string &out, int number)
     case Cell::Kind::Text:
         AppendCsvField(out, cell.text);
         break;
+    case Cell::Kind::Report:
+        AppendCsvField(out, vcl::ErrorReportText(cell.text));
+        break;
     case Cell::Kind::Flag:
         out += cell.number != 0 ? '1' : '0';
         break;
@@ -224,21 +222,42 @@ void AppendNumber(std::string &out, int number)
 // One column of a CSV row. The column is known when compiling, so its reader
 // is called directly: the table costs the row writing nothing.
 template <std::size_t I>
-void AppendCsvColumn(std::string &out, const RowResult &row, const OutputOptions &options, std::string &scratch)
+void AppendCsvColumn(std::string &out, const RowResult &row, const OutputOptions &options)
 {
     constexpr OutputColumn column = kColumns[I];
     if (!Wanted(column.set, options))
         return;
     if constexpr (I != 0)
         out += ',';
-    AppendCsvCell(out, column.value(row, scratch));
+    AppendCsvCell(out, column.value(row));
 }
 
-template <std::size_t... I>
+template <std::size_t First, std::size_t... I>
 void AppendCsvColumns(std::string &out, const RowResult &row, const OutputOptions &options, std::index_sequence<I...>)
 {
-    std::string scratch;
-    (AppendCsvColumn<I>(out, row, options, scratch), ...);
+    (AppendCsvColumn<First + I>(out, row, options), ...);
+}
+
+// The columns every row has come first, then those the options add. The
+// latter are written apart, so that the plain row stays small enough for
+// the compiler to inline all its appends.
+constexpr std::size_t CountAlwaysColumns()
+{
+    std::size_t count = 0;
+    while (count < kColumns.size() && kColumns[count].set == ColumnSet::Always)
+        ++count;
+    for (std::size_t i = count; i < kColumns.size(); ++i) {
+        if (kColumns[i].set == ColumnSet::Always)
+            return 0;  // out of place: fails the assertion below
+    }
+    return count;
+}
+constexpr std::size_t kAlwaysColumns = CountAlwaysColumns();
+static_assert(kAlwaysColumns > 0, "the columns every row has come first");
+
+[[gnu::noinline]] void AppendOptionColumns(std::string &out, const RowResult &row, const OutputOptions &options)
+{
+    AppendCsvColumns<kAlwaysColumns>(out, row, options, std::make_index_sequence<kColumns.size() - kAlwaysColumns>());
 }
 
 }  // namespace
@@ -256,20 +275,23 @@ std::string BatchOutputHeader(const OutputOptions &options)
     return header;
 }
 
-void AppendCsvRow(std::string &out, const RowResult &row, const OutputOptions &options)
+// Flattened: the plain row is the batch's hot path, and the compiler would
+// otherwise call out for each comma.
+[[gnu::flatten]] void AppendCsvRow(std::string &out, const RowResult &row, const OutputOptions &options)
 {
-    AppendCsvColumns(out, row, options, std::make_index_sequence<kColumns.size()>());
+    AppendCsvColumns<0>(out, row, options, std::make_index_sequence<kAlwaysColumns>());
+    if (options.more || options.allSolutions)
+        AppendOptionColumns(out, row, options);
     out += '\n';
 }
 
 void AppendJsonLine(std::string &out, const RowResult &row, const OutputOptions &options)
 {
     nlohmann::ordered_json object;
-    std::string scratch;
     for (const OutputColumn &column : kColumns) {
         if (!Wanted(column.set, options))
             continue;
-        const Cell cell = column.value(row, scratch);
+        const Cell cell = column.value(row);
         std::string key(column.name);
         switch (cell.kind) {
         case Cell::Kind::Missing:
@@ -277,6 +299,9 @@ void AppendJsonLine(std::string &out, const RowResult &row, const OutputOptions 
         case Cell::Kind::Word:
         case Cell::Kind::Text:
             object[key] = cell.text;
+            break;
+        case Cell::Kind::Report:
+            object[key] = vcl::ErrorReportText(cell.text);
             break;
         case Cell::Kind::Flag:
             object[key] = cell.number != 0;
@@ -296,11 +321,10 @@ void AppendTextReport(std::string &out, const RowResult &row)
 {
     // Every field caption is at most seven characters, so a tab lines the
     // fields' values up.
-    std::string scratch;
     for (const OutputColumn &column : kColumns) {
         if (column.caption.empty())
             continue;
-        const Cell cell = (column.shown ? column.shown : column.value)(row, scratch);
+        const Cell cell = (column.shown ? column.shown : column.value)(row);
         switch (cell.kind) {
         case Cell::Kind::Missing:
             break;
@@ -312,16 +336,14 @@ void AppendTextReport(std::string &out, const RowResult &row)
             break;
         case Cell::Kind::Word:
         case Cell::Kind::Text:
-        case Cell::Kind::Number:
             out += column.caption;
             out += '\t';
-            if (cell.kind == Cell::Kind::Number) {
-                AppendNumber(out, cell.number);
-            } else {
-                out += cell.text;
-            }
+            out += cell.text;
             out += '\n';
             break;
+        case Cell::Kind::Report:
+        case Cell::Kind::Number:
+            break;  // the message and the solution are not in the report
         }
     }
 }
