@@ -146,6 +146,20 @@ constexpr std::array kColumns = {
     OutputColumn{"solution", "", Set::AllSolutions, Solution},
 };
 
+// Every column has its own name: the JSON object is put together without
+// looking names up.
+constexpr bool NamesAreDifferent()
+{
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+        for (std::size_t j = i + 1; j < kColumns.size(); ++j) {
+            if (kColumns[i].name == kColumns[j].name)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(NamesAreDifferent());
+
 // The fields' columns, in the fields' order, give ColumnName.
 constexpr std::size_t kFirstFieldColumn = 2;
 constexpr CellReader kFieldReaders[] = {FieldText<Field::SideA>,  FieldText<Field::SideB>,  FieldText<Field::SideC>,
@@ -287,30 +301,33 @@ std::string BatchOutputHeader(const OutputOptions &options)
 
 void AppendJsonLine(std::string &out, const RowResult &row, const OutputOptions &options)
 {
-    nlohmann::ordered_json object;
+    // The members are put in one after another: the names are different, so
+    // no member needs looking up, and room for all is taken at once.
+    nlohmann::ordered_json::object_t members;
+    members.reserve(kColumns.size());
     for (const OutputColumn &column : kColumns) {
         if (!Wanted(column.set, options))
             continue;
         const Cell cell = column.value(row);
-        std::string key(column.name);
         switch (cell.kind) {
         case Cell::Kind::Missing:
             break;
         case Cell::Kind::Word:
         case Cell::Kind::Text:
-            object[key] = cell.text;
+            members.emplace_back(column.name, cell.text);
             break;
         case Cell::Kind::Report:
-            object[key] = vcl::ErrorReportText(cell.text);
+            members.emplace_back(column.name, vcl::ErrorReportText(cell.text));
             break;
         case Cell::Kind::Flag:
-            object[key] = cell.number != 0;
+            members.emplace_back(column.name, cell.number != 0);
             break;
         case Cell::Kind::Number:
-            object[key] = cell.number;
+            members.emplace_back(column.name, cell.number);
             break;
         }
     }
+    const nlohmann::ordered_json object(std::move(members));
     // Field texts are bytes as typed: a byte that is not UTF-8 becomes U+FFFD
     // rather than making the line invalid JSON.
     out += object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
