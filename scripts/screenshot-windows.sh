@@ -18,20 +18,18 @@ if [ -f "$build/keskor.exe" ]; then
 fi
 [ -f "$program" ] || { echo "no program at $program: build it first (scripts/test-windows.sh)" >&2; exit 1; }
 
-display=""
-for n in $(seq 120 160); do
-  [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-pids=("$xvfb")
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+# shellcheck source=../tests/support/xserver.sh
+. "$root/tests/support/xserver.sh"
+xdir="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  xserver_stop
+  rm -rf "$xdir"
+}
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=("$!")
+xserver_start "$xdir" 1024x768
+xserver_start_openbox "$xdir"
 
 mkdir -p "$prefix"
 "$root/scripts/wine-run.sh" "$prefix" "$program" >/dev/null 2>&1 &

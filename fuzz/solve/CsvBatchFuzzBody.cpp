@@ -63,7 +63,7 @@ void CheckBatchOutput(const std::string &input)
             std::string joined;
             for (std::size_t i = 0; i < record.fields.size(); ++i)
                 joined += (i ? "," : "") + record.fields[i];
-            Require(joined == solve_cli::kBatchOutputHeader);
+            Require(joined == solve_cli::BatchOutputHeader({}));
             header = false;
             continue;
         }

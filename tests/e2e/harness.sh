@@ -4,19 +4,9 @@
 # manager, and one scenario script run per X server.
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/keskor-e2e.XXXXXX")"
-xvfb_pid=""
-wm_pid=""
-# Ends the current X server and its window manager, if any. The X server
-# goes last: xclip helpers and the program end with it.
-stop_x() {
-  local pid
-  for pid in "$wm_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] || continue
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  wm_pid="" xvfb_pid=""
-}
+# shellcheck source=../support/xserver.sh
+. "$root/tests/support/xserver.sh"
+stop_x() { xserver_stop; }
 cleanup() {
   stop_x
   rm -rf "$work"
@@ -32,35 +22,10 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 # Starts a private virtual X server, and DISPLAY names it. Its screen is
 # XVFB_SCREEN (width x height) pixels, 1024x768 unless set.
 start_x() {
-  # Xvfb picks a free display itself and writes its number once it is ready.
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768}x24" -dpi 96 -nolisten tcp \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1 200); do
-    grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; return 1; }
-    sleep 0.05
-  done
-  grep -q '^[0-9][0-9]*$' "$work/display" || { echo "FAIL: Xvfb gave no display number" >&2; return 1; }
-  export DISPLAY=":$(cat "$work/display")"
+  xserver_start "$work" "${XVFB_SCREEN:-1024x768}" -dpi 96 || return 1
   echo "   DISPLAY=$DISPLAY"
 }
-
-# Starts openbox, with its default settings, on the current X server and
-# waits until it manages the screen.
-start_openbox() {
-  XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 1 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$wm_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  cat "$work/openbox.log" >&2
-  echo "FAIL: openbox did not start" >&2
-  return 1
-}
+start_openbox() { xserver_start_openbox "$work"; }
 
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"

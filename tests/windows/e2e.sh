@@ -14,24 +14,19 @@ program="$1"; peek="$2"; prefix="$3"
 wine_run="$root/scripts/wine-run.sh"
 mkdir -p "$prefix"
 
-display=""
-for n in $(seq 170 230); do
-  [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || { echo "FAIL: no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids=("$!")
+# shellcheck source=../support/xserver.sh
+. "$root/tests/support/xserver.sh"
+xdir="$(mktemp -d)"
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  xserver_stop
   "$wine_run" "$prefix" --stop
+  rm -rf "$xdir"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=("$!")
+xserver_start "$xdir" 1024x768
+xserver_start_openbox "$xdir"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

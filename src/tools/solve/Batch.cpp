@@ -11,13 +11,12 @@ namespace keskor::solve_cli {
 namespace {
 
 constexpr std::string_view kProgram = "keskor-solve: ";
-constexpr std::size_t kColumns = 8;
 constexpr std::size_t kFlushAt = 64 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsInputHeader(const CsvRecord &record)
 {
-    if (record.fields.size() != kColumns)
+    if (record.fields.size() != kBatchInputColumns)
         return false;
     std::string joined;
     for (std::size_t i = 0; i < record.fields.size(); ++i) {

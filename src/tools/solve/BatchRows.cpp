@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "ColumnNames.h"
-#include "CsvWriter.h"
-#include "ErrorReport.h"
 #include "ModeBaseParsing.h"
 #include "PrintableText.h"
 
@@ -15,44 +13,17 @@ namespace {
 using solver::Field;
 using solver::Outcome;
 
-constexpr std::size_t kColumns = 8;
 constexpr std::size_t kFirstFieldColumn = 2;  // side_a; mode and base come first
-constexpr std::size_t kInputFieldCount = 6;
-
-void AppendResultRow(std::string &out, const Outcome &outcome, const solver::TriangleState &state)
-{
-    out += OutcomeName(outcome.kind);
-    out += ',';
-    switch (outcome.kind) {
-    case Outcome::Kind::Finished:
-        break;
-    case Outcome::Kind::Focus:
-        out += ColumnName(outcome.focus);
-        break;
-    case Outcome::Kind::Notice:
-        AppendCsvField(out, outcome.message);
-        break;
-    case Outcome::Kind::Error:
-        AppendCsvField(out, vcl::ErrorReportText(outcome.message));
-        break;
-    }
-    for (const std::string &text : state.text) {
-        out += ',';
-        AppendCsvField(out, text);
-    }
-    out += ',';
-    out += BaseLetter(state.base);
-    out += state.rightTriangle ? ",1\n" : ",0\n";
-}
+constexpr std::size_t kInputFieldCount = kBatchInputColumns - kFirstFieldColumn;
 
 // Why the row cannot be solved, empty when it can; fills mode and base.
 std::string CheckRow(const CsvRecord &record, solver::Mode &mode, solver::Base &base)
 {
     if (!record.error.empty())
         return record.error;
-    if (record.fields.size() != kColumns)
+    if (record.fields.size() != kBatchInputColumns)
         return std::to_string(record.fields.size()) + (record.fields.size() == 1 ? " column" : " columns") +
-               ", expected " + std::to_string(kColumns);
+               ", expected " + std::to_string(kBatchInputColumns);
     const std::optional<solver::Mode> parsedMode = ParseMode(record.fields[0]);
     if (!parsedMode)
         return "unknown mode '" + Printable(record.fields[0]) + "' (" + ModeChoices(Letters::Upper) + ")";
@@ -107,14 +78,14 @@ std::string RowSolver::Solve(CsvRecord &record, std::string &out)
 
     if (plain_) {
         const Outcome outcome = solver::Calculate(mode, state_, format_);
-        AppendResultRow(out, outcome, state_);
+        AppendCsvRow(out, RowResult{outcome, state_}, options_);
         return {};
     }
     SolveWithOptions(mode, state_, format_, options_, first_, second_);
     const auto append = options_.json ? AppendJsonLine : AppendCsvRow;
-    append(out, first_, options_);
+    append(out, ResultOf(first_), options_);
     if (second_)
-        append(out, *second_, options_);
+        append(out, ResultOf(*second_), options_);
     return {};
 }
 

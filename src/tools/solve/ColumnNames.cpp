@@ -6,16 +6,9 @@
 namespace keskor::solve_cli {
 namespace {
 
-constexpr std::array<std::string_view, solver::kFieldCount> kColumns = {"side_a",  "side_b",  "side_c", "angle_a",
-                                                                        "angle_b", "angle_c", "area",   "height"};
 constexpr std::array<std::string_view, 3> kBaseLetters = {"A", "B", "C"};
 
 }  // namespace
-
-std::string_view ColumnName(solver::Field field)
-{
-    return kColumns[static_cast<std::size_t>(field)];
-}
 
 std::string_view BaseLetter(std::optional<solver::Base> base)
 {

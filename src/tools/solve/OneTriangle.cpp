@@ -76,14 +76,14 @@ int SolveOneTriangle(const OneTriangleRequest &request, const numeric::NumberFor
 
     std::string text;
     if (options.json) {
-        AppendJsonLine(text, first, options);
+        AppendJsonLine(text, ResultOf(first), options);
         if (second)
-            AppendJsonLine(text, *second, options);
+            AppendJsonLine(text, ResultOf(*second), options);
     } else if (first.outcome.kind == Outcome::Kind::Finished || first.state.text != input.text) {
-        AppendTextReport(text, first);
+        AppendTextReport(text, ResultOf(first));
         if (second) {
             text += '\n';
-            AppendTextReport(text, *second);
+            AppendTextReport(text, ResultOf(*second));
         }
     }
     out << text;
