@@ -12,10 +12,11 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${RUNS:-9}"
 work="$(mktemp -d)"
-xvfb=""
+# shellcheck source=../tests/support/xserver.sh
+. "$root/tests/support/xserver.sh"
 cleanup() {
   "$root/scripts/wine-run.sh" "$work/wineprefix" --stop
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  xserver_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -28,10 +29,8 @@ if [ ! -f "$folder/keskor.exe" ]; then
 fi
 x86_64-w64-mingw32-gcc-posix -O2 -static -mwindows "$root/bench/startup/MinimalWin32Window.c" -o "$work/minimal.exe"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 200); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+mkdir -p "$work/x"
+xserver_start "$work/x" 1024x768
 "$root/scripts/wine-run.sh" "$work/wineprefix" --start
 
 # Milliseconds from start to the mapped window; the program is then ended.

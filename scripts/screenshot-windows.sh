@@ -4,8 +4,8 @@
 #   scripts/screenshot-windows.sh [output.png] [build-dir | unpacked-zip-folder]
 # Defaults: keskor-windows-main-window.png in the current directory,
 # build-windows (scripts/test-windows.sh makes it). Given the folder of the
-# unpacked zip, its keskor.exe is started, with a prefix beside the folder. Needs Xvfb, openbox,
-# xdotool, ImageMagick and Wine (scripts/setup-debian.sh).
+# unpacked zip, its keskor.exe is started, with a prefix beside the folder.
+# Needs Xvfb, openbox, xdotool, ImageMagick and Wine (scripts/setup-debian.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "${1:-keskor-windows-main-window.png}")"

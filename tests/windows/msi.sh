@@ -13,12 +13,14 @@ wine_run="$root/scripts/wine-run.sh"
 rm -rf "$work"
 mkdir -p "$work"
 prefix="$work/wineprefix"
-xvfb=""
+# shellcheck source=../support/xserver.sh
+. "$root/tests/support/xserver.sh"
+mkdir -p "$work/x"
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   "$wine_run" "$prefix" --stop
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  xserver_stop
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -74,10 +76,7 @@ out="$("$wine_run" "$prefix" "$installed/keskor-solve.exe" sss 3 4 5 | tr -d '\r
 grep -qx 'This is a right triangle.' <<<"$out" || fail "keskor-solve.exe sss 3 4 5 said: $out"
 
 echo "-- the installed keskor.exe, to its first window"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 200); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+xserver_start "$work/x" 1024x768
 "$wine_run" "$prefix" "$installed/keskor.exe" >/dev/null 2>&1 &
 app=$!
 window=""
