@@ -126,7 +126,7 @@ TEST_F(ShellExecuteTest, StartedOpenerAnswersLater)
     PendingOpen busy = ShellExecuteStart(nullptr, "open", "http://example.org/", nullptr, nullptr, SW_SHOWNORMAL,
                                          std::chrono::milliseconds(100));
     EXPECT_EQ(answerOf(busy), keskor::platform::kShellExecuteOk);
-    std::ofstream(gate).put('\n');  // let it go
+    std::ofstream(gate).put('\n');                                // let it go
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // before the folder goes
 
     UsePath(dir_.string() + "/none");
