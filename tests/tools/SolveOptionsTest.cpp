@@ -291,8 +291,12 @@ long PeakResidentKiB()
 
 TEST(SolveOptions, ManyJobsHoldABoundedAmountOfOutput)
 {
-#ifdef _WIN32
+#if defined(_WIN32)
     GTEST_SKIP() << "peak resident memory is read with getrusage";
+#elif defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine and gives each of the
+    // 64 threads caches of its own, so the peak measures the sanitizer.
+    GTEST_SKIP() << "peak resident memory under AddressSanitizer is the sanitizer's";
 #else
     // Rows that give about 65 bytes out per byte in: 2 MB of them make some
     // 130 MB of output, which must go out as it is made.
