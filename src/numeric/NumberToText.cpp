@@ -4,7 +4,13 @@
 // up to the shown digits, and written in fixed form for magnitudes from
 // 0.0001 up to 10 to the power of the shown digits and in exponent form
 // otherwise.
+//
+// Values from about 10^-13 to 10^49, whose scaling is a single extended step,
+// with a one-byte separator are written by a shorter way: the same steps,
+// with the rounding to a whole number done by the integer store itself and
+// the text put together in a local buffer.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -12,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "ExactConversions.h"
 #include "Numeric.h"
 #include "PowerOfTenScaling.h"
 #include "PowersOfTenTable.h"
@@ -66,7 +73,8 @@ int BinaryExponent(double magnitude)
 // The E with 10^(E-1) <= magnitude < 10^E.
 int DecimalExponent(double magnitude)
 {
-    int e = static_cast<int>(std::floor((BinaryExponent(magnitude) - 1) * 0.30102999566398120)) + 1;
+    // floor((b - 1) × log10 2) + 1, near enough: the loops below settle it.
+    int e = (((BinaryExponent(magnitude) - 1) * 78913) >> 18) + 1;
     while (!AtLeastPowerOfTen(magnitude, e - 1))
         --e;
     while (AtLeastPowerOfTen(magnitude, e))
@@ -136,9 +144,107 @@ void AppendExponent(std::string &text, int exponent)
     text.append(first, end);
 }
 
+// The rounding store: an extended value below 2^63 as the nearest integer
+// under the current rounding setting, which is what frndint and then the
+// store of the whole number give.
+std::uint64_t StoreRounded(long double value)
+{
+    std::int64_t integer;
+    asm("fistpll %0" : "=m"(integer) : "t"(value) : "st");
+    return static_cast<std::uint64_t>(integer);
+}
+
+// The shorter way; false, having written nothing, for a value it does not
+// cover.
+bool NumberToTextPlain(double value, char separator, std::string &text)
+{
+    if (value == 0 || !std::isfinite(value))
+        return false;
+    const bool negative = value < 0;
+    const double magnitude = negative ? -value : value;
+    int e = DecimalExponent(magnitude);
+    const int k = kScaledDigits - e;
+    if (k <= -32 || k >= 32)
+        return false;
+
+    std::uint64_t scaledDigits = StoreRounded(detail::ScaleBySmallPowerOfTen(magnitude, k));
+    if (scaledDigits >= TenTo(kScaledDigits)) {
+        scaledDigits = StoreRounded(static_cast<long double>(scaledDigits) / 10);
+        ++e;
+    }
+    std::uint64_t shownDigits = scaledDigits / kTenToDropped;
+    if ((scaledDigits / (kTenToDropped / 10)) % 10 >= 5) {
+        ++shownDigits;
+        if (shownDigits == kTenToShown) {
+            shownDigits /= 10;
+            ++e;
+        }
+    }
+
+    std::array<char, kShownDigits> digits{};
+    WriteShownDigits(shownDigits, digits.data());
+    int count = kShownDigits;
+    while (count > 1 && digits[static_cast<std::size_t>(count - 1)] == '0')
+        --count;
+    const char *shown = digits.data();
+
+    // At most a sign, "0.", three zeros and the shown digits, or a sign, the
+    // shown digits, the separator and "E-" with two exponent digits.
+    std::array<char, kShownDigits + 8> buffer{};
+    char *out = buffer.data();
+    if (negative)
+        *out++ = '-';
+    if (e > kShownDigits || e < -3) {
+        *out++ = shown[0];
+        if (count > 1) {
+            *out++ = separator;
+            out = std::copy(shown + 1, shown + count, out);
+        }
+        *out++ = 'E';
+        int exponent = e - 1;
+        if (exponent < 0) {
+            *out++ = '-';
+            exponent = -exponent;
+        }
+        if (exponent >= 10)
+            *out++ = static_cast<char>('0' + exponent / 10);
+        *out++ = static_cast<char>('0' + exponent % 10);
+    } else if (e > 0) {
+        if (count >= e) {
+            out = std::copy(shown, shown + e, out);
+            if (count > e) {
+                *out++ = separator;
+                out = std::copy(shown + e, shown + count, out);
+            }
+        } else {
+            out = std::copy(shown, shown + count, out);
+            out = std::fill_n(out, e - count, '0');
+        }
+    } else {
+        *out++ = '0';
+        *out++ = separator;
+        out = std::fill_n(out, -e, '0');
+        out = std::copy(shown, shown + count, out);
+    }
+    text.assign(buffer.data(), out);
+    return true;
+}
+
 }  // namespace
 
 void NumberToText(double value, const NumberFormat &format, std::string &text)
+{
+    const char separator = format.decimalSeparator.empty()       ? '.'
+                           : format.decimalSeparator.size() == 1 ? format.decimalSeparator[0]
+                                                                 : '\0';
+    if (separator != '\0' && NumberToTextPlain(value, separator, text))
+        return;
+    detail::NumberToTextExact(value, format, text);
+}
+
+namespace detail {
+
+void NumberToTextExact(double value, const NumberFormat &format, std::string &text)
 {
     text.clear();
     if (value == 0) {
@@ -203,6 +309,8 @@ void NumberToText(double value, const NumberFormat &format, std::string &text)
         text += shown;
     }
 }
+
+}  // namespace detail
 
 std::string NumberToText(double value, const NumberFormat &format)
 {

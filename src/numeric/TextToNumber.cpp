@@ -2,12 +2,18 @@
 // digit and the result scaled by at most three powers of ten, with the
 // arithmetic unit's exceptions masked; an overflow or invalid operation on
 // the way makes the text invalid.
+//
+// A plain decimal text (a sign, at most 19 digits and one separator, nothing
+// else) is read in one pass: its digits are then all taken exactly into the
+// integer and its scale is a single step, the same steps the general reading
+// does for it.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "ExactConversions.h"
 #include "FpuChecks.h"
 #include "Numeric.h"
 #include "PowerOfTenScaling.h"
@@ -130,18 +136,81 @@ LeadingDigits TakeLeadingDigits(std::string_view integerDigits, std::string_view
     RaiseConvertError(text);
 }
 
-}  // namespace
+// What the arithmetic needs of a text: the leading digits' value, the digits
+// left for the extended steps, the power of ten and the sign.
+struct DigitsToScale {
+    LeadingDigits leading;
+    std::int64_t powerOfTen = 0;
+    bool negative = false;
+};
 
-Extended TextToNumber(std::string_view text, const NumberFormat &format)
+// A text of a sign, digits and at most one `separator`, nothing else, with at
+// least one and at most kExactDigits digits (leading zeros counted): the
+// general reading would take every digit into the integer and scale it by
+// 10^-(fraction digits).
+bool ParsePlainDecimal(std::string_view text, char separator, DigitsToScale &out)
 {
-    const std::string_view separator =
-        format.decimalSeparator.empty() ? std::string_view(".") : std::string_view(format.decimalSeparator);
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    if (p != end && (*p == '-' || *p == '+')) {
+        out.negative = *p == '-';
+        ++p;
+    }
+    std::uint64_t value = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool inFraction = false;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit < 10) {
+            value = value * 10 + digit;  // wraps only past kExactDigits, refused below
+            ++digits;
+            fractionDigits += inFraction ? 1 : 0;
+        } else if (*p == separator && !inFraction) {
+            inFraction = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > kExactDigits)
+        return false;
+    out.leading.value = value;
+    out.powerOfTen = -fractionDigits;
+    return true;
+}
+
+// The separator byte the plain reading may use, or 0 when only the general
+// reading understands the format's separator.
+char PlainSeparator(std::string_view separator)
+{
+    if (separator.size() != 1)
+        return 0;
+    const char c = separator[0];
+    return c == '.' || c == ',' ? c : 0;
+}
+
+DigitsToScale ParseGeneral(std::string_view text, std::string_view separator)
+{
     NumberSyntax syntax;
     if (!Parse(text, separator, syntax))
         RaiseConvertError(text);
+    DigitsToScale out;
+    out.leading = TakeLeadingDigits(syntax.integerDigits, syntax.fractionDigits);
+    out.powerOfTen = syntax.exponent - static_cast<std::int64_t>(syntax.fractionDigits.size());
+    out.negative = syntax.negative;
+    return out;
+}
 
-    LeadingDigits leading = TakeLeadingDigits(syntax.integerDigits, syntax.fractionDigits);
+std::string_view SeparatorOf(const NumberFormat &format)
+{
+    return format.decimalSeparator.empty() ? std::string_view(".") : std::string_view(format.decimalSeparator);
+}
 
+// The arithmetic of the reading. `inlineScale` only chooses how the scaling
+// function is reached, not what it does.
+template <bool inlineScale>
+Extended ScaleDigits(std::string_view text, DigitsToScale digits)
+{
     // Loading the control word stalls the unit, so it is only done when the
     // caller's setting is not already masked, 64-bit and round-to-nearest.
     const std::uint16_t savedControl = platform::Get8087CW();
@@ -150,19 +219,22 @@ Extended TextToNumber(std::string_view text, const NumberFormat &format)
         platform::Set8087CW(kConversionControlWord);
 
     // The barrier keeps the conversion and every step below after the setting.
-    asm volatile("" : "+r"(leading.value));
-    Extended value = detail::Launder(static_cast<Extended>(leading.value));
-    for (const char digit : leading.integerRest) {
+    asm volatile("" : "+r"(digits.leading.value));
+    Extended value = detail::Launder(static_cast<Extended>(digits.leading.value));
+    for (const char digit : digits.leading.integerRest) {
         value = value * 10;
         value = value + (digit - '0');
     }
-    for (const char digit : leading.fractionRest) {
+    for (const char digit : digits.leading.fractionRest) {
         value = value * 10;
         value = value + (digit - '0');
     }
-    const auto fractionCount = static_cast<std::int64_t>(syntax.fractionDigits.size());
-    value = detail::ScaleByPowerOfTen(value, syntax.exponent - fractionCount);
-    if (syntax.negative)
+    if constexpr (inlineScale) {
+        value = detail::ScaleBySmallPowerOfTen(value, digits.powerOfTen);
+    } else {
+        value = detail::ScaleByPowerOfTen(value, digits.powerOfTen);
+    }
+    if (digits.negative)
         value = -value;
     value = detail::Launder(value);
 
@@ -176,5 +248,25 @@ Extended TextToNumber(std::string_view text, const NumberFormat &format)
         platform::Set8087CW(savedControl);
     return value;
 }
+
+}  // namespace
+
+Extended TextToNumber(std::string_view text, const NumberFormat &format)
+{
+    const std::string_view separator = SeparatorOf(format);
+    DigitsToScale digits;
+    if (const char plain = PlainSeparator(separator); plain != 0 && ParsePlainDecimal(text, plain, digits))
+        return ScaleDigits<true>(text, digits);
+    return ScaleDigits<true>(text, ParseGeneral(text, separator));
+}
+
+namespace detail {
+
+Extended TextToNumberExact(std::string_view text, const NumberFormat &format)
+{
+    return ScaleDigits<false>(text, ParseGeneral(text, SeparatorOf(format)));
+}
+
+}  // namespace detail
 
 }  // namespace keskor::numeric
