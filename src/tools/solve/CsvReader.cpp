@@ -1,5 +1,7 @@
 #include "CsvReader.h"
 
+#include <cstring>
+
 namespace keskor::solve_cli {
 
 CsvReader::CsvReader(ByteSource &source, std::size_t maxRecordBytes, std::size_t firstLine)
@@ -178,8 +180,47 @@ bool CsvReader::Consume(Pending &pending, int c)
     return true;
 }
 
+bool CsvReader::TakePlainLine(CsvRecord &record)
+{
+    const char *const first = buffer_ + position_;
+    const auto *newline = static_cast<const char *>(std::memchr(first, '\n', filled_ - position_));
+    if (newline == nullptr)
+        return false;
+    const char *end = newline;
+    if (end != first && end[-1] == '\r')
+        --end;
+    const auto length = static_cast<std::size_t>(end - first);
+    if (length == 0 || length > maxRecordBytes_)
+        return false;
+
+    std::vector<std::string> &fields = record.fields;
+    std::size_t count = 0;
+    const char *fieldStart = first;
+    for (const char *p = first;; ++p) {
+        if (p == end || *p == ',') {
+            if (count == fields.size())
+                fields.emplace_back();
+            fields[count++].assign(fieldStart, p);
+            if (p == end)
+                break;
+            fieldStart = p + 1;
+        } else if (*p == '"' || *p == '\r') {
+            return false;
+        }
+    }
+    fields.resize(count);
+    record.error.clear();
+    record.line = line_;
+    record.lastLine = line_;
+    ++line_;
+    position_ = static_cast<std::size_t>(newline + 1 - buffer_);
+    return true;
+}
+
 bool CsvReader::Next(CsvRecord &record, OverLimit overLimit)
 {
+    if (TakePlainLine(record))
+        return true;
     record.error.clear();
     record.line = line_;
     record.lastLine = line_;
