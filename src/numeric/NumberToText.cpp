@@ -181,16 +181,26 @@ bool NumberToTextPlain(double value, char separator, std::string &text)
         }
     }
 
-    std::array<char, kShownDigits> digits{};
+    // Pieces are copied sixteen bytes at a time, whatever their length: both
+    // arrays have room past their last byte for that.
+    constexpr std::size_t kCopy = 16;
+    std::array<char, kShownDigits + kCopy + 1> digits{};
     WriteShownDigits(shownDigits, digits.data());
     int count = kShownDigits;
     while (count > 1 && digits[static_cast<std::size_t>(count - 1)] == '0')
         --count;
     const char *shown = digits.data();
+    const auto put = [](char *out, const char *from, int length) {
+        std::memcpy(out, from, kCopy);
+        return out + length;
+    };
+    constexpr std::array<char, kCopy> kZeros = {'0', '0', '0', '0', '0', '0', '0', '0',
+                                                '0', '0', '0', '0', '0', '0', '0', '0'};
 
     // At most a sign, "0.", three zeros and the shown digits, or a sign, the
-    // shown digits, the separator and "E-" with two exponent digits.
-    std::array<char, kShownDigits + 8> buffer{};
+    // shown digits, the separator and "E-" with two exponent digits; and the
+    // room of a last copy.
+    std::array<char, kShownDigits + 8 + kCopy> buffer;
     char *out = buffer.data();
     if (negative)
         *out++ = '-';
@@ -198,7 +208,7 @@ bool NumberToTextPlain(double value, char separator, std::string &text)
         *out++ = shown[0];
         if (count > 1) {
             *out++ = separator;
-            out = std::copy(shown + 1, shown + count, out);
+            out = put(out, shown + 1, count - 1);
         }
         *out++ = 'E';
         int exponent = e - 1;
@@ -211,22 +221,25 @@ bool NumberToTextPlain(double value, char separator, std::string &text)
         *out++ = static_cast<char>('0' + exponent % 10);
     } else if (e > 0) {
         if (count >= e) {
-            out = std::copy(shown, shown + e, out);
+            out = put(out, shown, e);
             if (count > e) {
                 *out++ = separator;
-                out = std::copy(shown + e, shown + count, out);
+                out = put(out, shown + e, count - e);
             }
         } else {
-            out = std::copy(shown, shown + count, out);
-            out = std::fill_n(out, e - count, '0');
+            out = put(out, shown, count);
+            out = put(out, kZeros.data(), e - count);
         }
     } else {
         *out++ = '0';
         *out++ = separator;
-        out = std::fill_n(out, -e, '0');
-        out = std::copy(shown, shown + count, out);
+        out = put(out, kZeros.data(), -e);
+        out = put(out, shown, count);
     }
-    text.assign(buffer.data(), out);
+    // Clearing and appending keeps to the plain copy; assign would take the
+    // general replacing path, which weighs up overlaps first.
+    text.clear();
+    text.append(buffer.data(), out);
     return true;
 }
 

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "ExactConversions.h"
@@ -144,6 +146,46 @@ struct DigitsToScale {
     bool negative = false;
 };
 
+// Whether the eight bytes of `word` are all decimal digits.
+bool EightDigits(std::uint64_t word)
+{
+    return (((word + 0x4646464646464646) | (word - 0x3030303030303030)) & 0x8080808080808080) == 0;
+}
+
+// The value of eight digit bytes, the first one in the lowest byte (the
+// memory order of this little-endian unit).
+std::uint64_t ValueOfEightDigits(std::uint64_t word)
+{
+    word -= 0x3030303030303030;
+    word = word * 10 + (word >> 8);  // pairs
+    constexpr std::uint64_t kPairMask = 0x000000FF000000FF;
+    constexpr std::uint64_t kHighPairs = 100 + (1000000ULL << 32);
+    constexpr std::uint64_t kLowPairs = 1 + (10000ULL << 32);
+    return (((word & kPairMask) * kHighPairs) + (((word >> 16) & kPairMask) * kLowPairs)) >> 32;
+}
+
+// Takes the digits from `p` on into `value` (value × 10 + digit each, eight
+// at a time while eight are there); past 19 digits the value wraps, which
+// the caller refuses by the count.
+const char *TakeDigits(const char *p, const char *end, std::uint64_t &value)
+{
+    std::uint64_t word;
+    while (end - p >= 8) {
+        std::memcpy(&word, p, 8);
+        if (!EightDigits(word))
+            break;
+        value = value * 100'000'000 + ValueOfEightDigits(word);
+        p += 8;
+    }
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit >= 10)
+            break;
+        value = value * 10 + digit;
+    }
+    return p;
+}
+
 // A text of a sign, digits and at most one `separator`, nothing else, with at
 // least one and at most kExactDigits digits (leading zeros counted): the
 // general reading would take every digit into the integer and scale it by
@@ -157,22 +199,17 @@ bool ParsePlainDecimal(std::string_view text, char separator, DigitsToScale &out
         ++p;
     }
     std::uint64_t value = 0;
-    int digits = 0;
-    int fractionDigits = 0;
-    bool inFraction = false;
-    for (; p != end; ++p) {
-        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-        if (digit < 10) {
-            value = value * 10 + digit;  // wraps only past kExactDigits, refused below
-            ++digits;
-            fractionDigits += inFraction ? 1 : 0;
-        } else if (*p == separator && !inFraction) {
-            inFraction = true;
-        } else {
-            return false;
-        }
+    const char *const integerEnd = TakeDigits(p, end, value);
+    std::ptrdiff_t digits = integerEnd - p;
+    std::ptrdiff_t fractionDigits = 0;
+    p = integerEnd;
+    if (p != end && *p == separator) {
+        const char *const fractionEnd = TakeDigits(p + 1, end, value);
+        fractionDigits = fractionEnd - (p + 1);
+        digits += fractionDigits;
+        p = fractionEnd;
     }
-    if (digits == 0 || digits > kExactDigits)
+    if (p != end || digits == 0 || digits > kExactDigits)
         return false;
     out.leading.value = value;
     out.powerOfTen = -fractionDigits;

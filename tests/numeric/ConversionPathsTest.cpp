@@ -166,7 +166,7 @@ public:
             text.insert(0, " ");
             break;
         case 3:
-            text.insert((pick >> 40) % (text.size() + 1), 1, "x.,E+-"[(pick >> 48) % 6]);
+            text.insert((pick >> 40) % (text.size() + 1), 1, "x.,E+-:/\xb9\xff"[(pick >> 48) % 10]);
             break;
         default:
             break;

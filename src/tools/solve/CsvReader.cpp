@@ -200,7 +200,9 @@ bool CsvReader::TakePlainLine(CsvRecord &record)
         if (p == end || *p == ',') {
             if (count == fields.size())
                 fields.emplace_back();
-            fields[count++].assign(fieldStart, p);
+            std::string &field = fields[count++];
+            field.clear();  // then a plain copy, where assign would weigh up overlaps first
+            field.append(fieldStart, p);
             if (p == end)
                 break;
             fieldStart = p + 1;

@@ -22,8 +22,17 @@ bool HasByte(std::uint64_t word, char c)
     return ((x - kEveryByte) & ~x & kHighBits) != 0;
 }
 
+// The special bytes are all below '-' (0x2D), which the bytes of a number
+// are not: a word without such a low byte needs no closer look.
+bool HasByteBelowMinus(std::uint64_t word)
+{
+    return ((word - kEveryByte * 0x2D) & ~word & kHighBits) != 0;
+}
+
 bool HasSpecialByte(std::uint64_t word)
 {
+    if (!HasByteBelowMinus(word))
+        return false;
     return HasByte(word, ',') || HasByte(word, '"') || HasByte(word, '\r') || HasByte(word, '\n');
 }
 
