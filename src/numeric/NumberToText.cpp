@@ -144,6 +144,23 @@ void AppendExponent(std::string &text, int exponent)
     text.append(first, end);
 }
 
+constexpr std::uint64_t kAsciiZeros = 0x3030303030303030;
+
+// The eight decimal digits of `value` (below 10^8), leading zeros included,
+// as the bytes of a word in memory order (this unit is little-endian): the
+// halves, quarters and digits are split off in every lane at once, dividing
+// by multiplying (exact for these ranges: 10486 / 2^20 for / 100 below
+// 10^4, 103 / 2^10 for / 10 below 100).
+std::uint64_t EightDigitBytes(std::uint32_t value)
+{
+    std::uint64_t lanes = (value / 10000) | (std::uint64_t{value % 10000} << 32);
+    const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007F;
+    lanes = hundreds | ((lanes - hundreds * 100) << 16);
+    const std::uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000F;
+    lanes = tens | ((lanes - tens * 10) << 8);
+    return lanes + kAsciiZeros;
+}
+
 // The rounding store: an extended value below 2^63 as the nearest integer
 // under the current rounding setting, which is what frndint and then the
 // store of the whole number give.
@@ -184,12 +201,18 @@ bool NumberToTextPlain(double value, char separator, std::string &text)
     // Pieces are copied sixteen bytes at a time, whatever their length: both
     // arrays have room past their last byte for that.
     constexpr std::size_t kCopy = 16;
-    std::array<char, kShownDigits + kCopy + 1> digits{};
-    WriteShownDigits(shownDigits, digits.data());
-    int count = kShownDigits;
-    while (count > 1 && digits[static_cast<std::size_t>(count - 1)] == '0')
-        --count;
-    const char *shown = digits.data();
+    constexpr std::uint64_t kTenTo8 = 100'000'000;
+    const std::uint64_t high = EightDigitBytes(static_cast<std::uint32_t>(shownDigits / kTenTo8));
+    const std::uint64_t low = EightDigitBytes(static_cast<std::uint32_t>(shownDigits % kTenTo8));
+    std::array<char, 2 * kCopy + 8> digits{};
+    std::memcpy(digits.data(), &high, 8);  // a leading zero, then the first seven digits
+    std::memcpy(digits.data() + 8, &low, 8);
+    const char *shown = digits.data() + 1;
+    // Without trailing zeros: the last digits sit in the highest bytes. The
+    // first digit is not 0, so the high half always has a digit left.
+    const std::uint64_t lowValues = low - kAsciiZeros;
+    const int count =
+        lowValues != 0 ? kShownDigits - std::countl_zero(lowValues) / 8 : 7 - std::countl_zero(high - kAsciiZeros) / 8;
     const auto put = [](char *out, const char *from, int length) {
         std::memcpy(out, from, kCopy);
         return out + length;
@@ -236,10 +259,11 @@ bool NumberToTextPlain(double value, char separator, std::string &text)
         out = put(out, kZeros.data(), -e);
         out = put(out, shown, count);
     }
-    // Clearing and appending keeps to the plain copy; assign would take the
-    // general replacing path, which weighs up overlaps first.
+    // Clearing and appending a length keeps to the plain copy; assign (or
+    // appending a range) takes the general replacing path, which weighs up
+    // overlaps first.
     text.clear();
-    text.append(buffer.data(), out);
+    text.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
     return true;
 }
 

@@ -201,8 +201,10 @@ bool CsvReader::TakePlainLine(CsvRecord &record)
             if (count == fields.size())
                 fields.emplace_back();
             std::string &field = fields[count++];
-            field.clear();  // then a plain copy, where assign would weigh up overlaps first
-            field.append(fieldStart, p);
+            // Clearing and appending a length is a plain copy; assign would
+            // weigh up overlaps first.
+            field.clear();
+            field.append(fieldStart, static_cast<std::size_t>(p - fieldStart));
             if (p == end)
                 break;
             fieldStart = p + 1;
