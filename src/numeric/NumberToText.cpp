@@ -161,6 +161,17 @@ std::uint64_t EightDigitBytes(std::uint32_t value)
     return lanes + kAsciiZeros;
 }
 
+__extension__ using Wide = unsigned __int128;
+
+// `digits` (bytes, first lowest) with the separator put in after the first
+// `whole` of them (0 < whole < 15); the last byte of `digits` drops out.
+Wide WithSeparator(Wide digits, int whole, char separator)
+{
+    const int bits = 8 * whole;
+    const Wide head = digits & ((Wide{1} << bits) - 1);
+    return head | (Wide{static_cast<unsigned char>(separator)} << bits) | ((digits >> bits) << (bits + 8));
+}
+
 // The rounding store: an extended value below 2^63 as the nearest integer
 // under the current rounding setting, which is what frndint and then the
 // store of the whole number give.
@@ -198,40 +209,34 @@ bool NumberToTextPlain(double value, char separator, std::string &text)
         }
     }
 
-    // Pieces are copied sixteen bytes at a time, whatever their length: both
-    // arrays have room past their last byte for that.
-    constexpr std::size_t kCopy = 16;
     constexpr std::uint64_t kTenTo8 = 100'000'000;
     const std::uint64_t high = EightDigitBytes(static_cast<std::uint32_t>(shownDigits / kTenTo8));
     const std::uint64_t low = EightDigitBytes(static_cast<std::uint32_t>(shownDigits % kTenTo8));
-    std::array<char, 2 * kCopy + 8> digits{};
-    std::memcpy(digits.data(), &high, 8);  // a leading zero, then the first seven digits
-    std::memcpy(digits.data() + 8, &low, 8);
-    const char *shown = digits.data() + 1;
+    // The fifteen digits as the bytes of one wide word, first digit lowest:
+    // the pieces of the text are put together in registers and stored at
+    // once, since reading back bytes just stored in smaller pieces stalls.
+    const Wide shown = ((Wide{low} << 64) | high) >> 8;
     // Without trailing zeros: the last digits sit in the highest bytes. The
     // first digit is not 0, so the high half always has a digit left.
     const std::uint64_t lowValues = low - kAsciiZeros;
     const int count =
         lowValues != 0 ? kShownDigits - std::countl_zero(lowValues) / 8 : 7 - std::countl_zero(high - kAsciiZeros) / 8;
-    const auto put = [](char *out, const char *from, int length) {
-        std::memcpy(out, from, kCopy);
-        return out + length;
-    };
-    constexpr std::array<char, kCopy> kZeros = {'0', '0', '0', '0', '0', '0', '0', '0',
-                                                '0', '0', '0', '0', '0', '0', '0', '0'};
 
-    // At most a sign, "0.", three zeros and the shown digits, or a sign, the
-    // shown digits, the separator and "E-" with two exponent digits; and the
-    // room of a last copy.
-    std::array<char, kShownDigits + 8 + kCopy> buffer;
+    // At most a sign, "0.", three zeros and sixteen bytes of digits, or a
+    // sign, sixteen bytes of digits and separator, and "E-" with two digits.
+    std::array<char, 32> buffer;
     char *out = buffer.data();
     if (negative)
         *out++ = '-';
+    const auto put = [&out](Wide bytes, int length) {
+        std::memcpy(out, &bytes, sizeof bytes);
+        out += length;
+    };
     if (e > kShownDigits || e < -3) {
-        *out++ = shown[0];
         if (count > 1) {
-            *out++ = separator;
-            out = put(out, shown + 1, count - 1);
+            put(WithSeparator(shown, 1, separator), count + 1);
+        } else {
+            put(shown, 1);
         }
         *out++ = 'E';
         int exponent = e - 1;
@@ -243,21 +248,16 @@ bool NumberToTextPlain(double value, char separator, std::string &text)
             *out++ = static_cast<char>('0' + exponent / 10);
         *out++ = static_cast<char>('0' + exponent % 10);
     } else if (e > 0) {
-        if (count >= e) {
-            out = put(out, shown, e);
-            if (count > e) {
-                *out++ = separator;
-                out = put(out, shown + e, count - e);
-            }
+        if (count > e) {
+            put(WithSeparator(shown, e, separator), count + 1);
         } else {
-            out = put(out, shown, count);
-            out = put(out, kZeros.data(), e - count);
+            put(shown, e);  // the digits past `count` are zeros
         }
     } else {
-        *out++ = '0';
-        *out++ = separator;
-        out = put(out, kZeros.data(), -e);
-        out = put(out, shown, count);
+        const std::array<char, 8> prefix = {'0', separator, '0', '0', '0', '0', '0', '0'};
+        std::memcpy(out, prefix.data(), prefix.size());
+        out += 2 - e;
+        put(shown, count);
     }
     // Clearing and appending a length keeps to the plain copy; assign (or
     // appending a range) takes the general replacing path, which weighs up
