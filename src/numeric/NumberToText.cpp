@@ -71,7 +71,7 @@ int BinaryExponent(double magnitude)
 }
 
 // The E with 10^(E-1) <= magnitude < 10^E.
-int DecimalExponent(double magnitude)
+[[gnu::always_inline]] inline int DecimalExponent(double magnitude)
 {
     // floor((b - 1) × log10 2) + 1, near enough: the loops below settle it.
     int e = (((BinaryExponent(magnitude) - 1) * 78913) >> 18) + 1;
@@ -151,7 +151,7 @@ constexpr std::uint64_t kAsciiZeros = 0x3030303030303030;
 // halves, quarters and digits are split off in every lane at once, dividing
 // by multiplying (exact for these ranges: 10486 / 2^20 for / 100 below
 // 10^4, 103 / 2^10 for / 10 below 100).
-std::uint64_t EightDigitBytes(std::uint32_t value)
+[[gnu::always_inline]] inline std::uint64_t EightDigitBytes(std::uint32_t value)
 {
     std::uint64_t lanes = (value / 10000) | (std::uint64_t{value % 10000} << 32);
     const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007F;

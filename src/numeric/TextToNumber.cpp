@@ -166,8 +166,9 @@ std::uint64_t ValueOfEightDigits(std::uint64_t word)
 
 // Takes the digits from `p` on into `value` (value × 10 + digit each, eight
 // at a time while eight are there); past 19 digits the value wraps, which
-// the caller refuses by the count.
-const char *TakeDigits(const char *p, const char *end, std::uint64_t &value)
+// the caller refuses by the count. Inline: a call per number part costs
+// about as much as its digits.
+[[gnu::always_inline]] inline const char *TakeDigits(const char *p, const char *end, std::uint64_t &value)
 {
     std::uint64_t word;
     while (end - p >= 8) {
@@ -246,7 +247,7 @@ std::string_view SeparatorOf(const NumberFormat &format)
 // The arithmetic of the reading. `inlineScale` only chooses how the scaling
 // function is reached, not what it does.
 template <bool inlineScale>
-Extended ScaleDigits(std::string_view text, DigitsToScale digits)
+[[gnu::always_inline]] inline Extended ScaleDigits(std::string_view text, DigitsToScale digits)
 {
     // Loading the control word stalls the unit, so it is only done when the
     // caller's setting is not already masked, 64-bit and round-to-nearest.
