@@ -200,8 +200,10 @@ bool NumberToTextPlain(double value, char separator, std::string &text)
         scaledDigits = StoreRounded(static_cast<long double>(scaledDigits) / 10);
         ++e;
     }
+    // The first dropped digit is 5 or more just when the dropped digits are
+    // at least half of 10^dropped: one division instead of two.
     std::uint64_t shownDigits = scaledDigits / kTenToDropped;
-    if ((scaledDigits / (kTenToDropped / 10)) % 10 >= 5) {
+    if (scaledDigits - shownDigits * kTenToDropped >= kTenToDropped / 2) {
         ++shownDigits;
         if (shownDigits == kTenToShown) {
             shownDigits /= 10;
