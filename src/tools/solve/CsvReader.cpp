@@ -228,7 +228,7 @@ bool CsvReader::TakePlainLine(CsvRecord &record)
     for (; end - p >= 8; p += 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        if ((BytesEqualTo(word, '"') | BytesEqualTo(word, '\r')) != 0)
+        if (BytesEqualTo(word, '"') != 0)
             return false;
         for (std::uint64_t commas = BytesEqualTo(word, ','); commas != 0; commas &= commas - 1)
             endField(p + std::countr_zero(commas) / 8);
@@ -236,7 +236,7 @@ bool CsvReader::TakePlainLine(CsvRecord &record)
     for (; p != end; ++p) {
         if (*p == ',') {
             endField(p);
-        } else if (*p == '"' || *p == '\r') {
+        } else if (*p == '"') {
             return false;
         }
     }
