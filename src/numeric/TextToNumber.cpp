@@ -164,11 +164,17 @@ std::uint64_t ValueOfEightDigits(std::uint64_t word)
     return (((word & kPairMask) * kHighPairs) + (((word >> 16) & kPairMask) * kLowPairs)) >> 32;
 }
 
+// Where a run of digits ends, and the value with them.
+struct DigitRun {
+    const char *end;
+    std::uint64_t value;
+};
+
 // Takes the digits from `p` on into `value` (value × 10 + digit each, eight
 // at a time while eight are there); past 19 digits the value wraps, which
-// the caller refuses by the count. Inline: a call per number part costs
-// about as much as its digits.
-[[gnu::always_inline]] inline const char *TakeDigits(const char *p, const char *end, std::uint64_t &value)
+// the caller refuses by the count. Inline, and the value kept in a register:
+// a call per number part costs about as much as its digits.
+[[gnu::always_inline]] inline DigitRun TakeDigits(const char *p, const char *end, std::uint64_t value)
 {
     std::uint64_t word;
     while (end - p >= 8) {
@@ -184,7 +190,7 @@ std::uint64_t ValueOfEightDigits(std::uint64_t word)
             break;
         value = value * 10 + digit;
     }
-    return p;
+    return {p, value};
 }
 
 // A text of a sign, digits and at most one `separator`, nothing else, with at
@@ -199,16 +205,17 @@ bool ParsePlainDecimal(std::string_view text, char separator, DigitsToScale &out
         out.negative = *p == '-';
         ++p;
     }
-    std::uint64_t value = 0;
-    const char *const integerEnd = TakeDigits(p, end, value);
-    std::ptrdiff_t digits = integerEnd - p;
+    const DigitRun integer = TakeDigits(p, end, 0);
+    std::ptrdiff_t digits = integer.end - p;
     std::ptrdiff_t fractionDigits = 0;
-    p = integerEnd;
+    std::uint64_t value = integer.value;
+    p = integer.end;
     if (p != end && *p == separator) {
-        const char *const fractionEnd = TakeDigits(p + 1, end, value);
-        fractionDigits = fractionEnd - (p + 1);
+        const DigitRun fraction = TakeDigits(p + 1, end, value);
+        fractionDigits = fraction.end - (p + 1);
         digits += fractionDigits;
-        p = fractionEnd;
+        value = fraction.value;
+        p = fraction.end;
     }
     if (p != end || digits == 0 || digits > kExactDigits)
         return false;
