@@ -8,9 +8,8 @@
 // Values from about 10^-13 to 10^49, whose scaling is a single extended step,
 // with a one-byte separator are written by a shorter way: the same steps,
 // with the rounding to a whole number done by the integer store itself and
-// the text put together in a local buffer.
+// the digits and text made in registers.
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>

@@ -146,7 +146,9 @@ struct DigitsToScale {
     bool negative = false;
 };
 
-// Whether the eight bytes of `word` are all decimal digits.
+// Whether the eight bytes of `word` are all decimal digits: a byte above '9'
+// sets its high bit in the sum, one below '0' in the difference, and a carry
+// or borrow only crosses into the next byte from a byte that has failed.
 bool EightDigits(std::uint64_t word)
 {
     return (((word + 0x4646464646464646) | (word - 0x3030303030303030)) & 0x8080808080808080) == 0;
