@@ -75,7 +75,7 @@ report() {
     printf "%-34s %10s %10s %16s %16s\n", "", "wall s", "cpu s", "triangles/s wall", "triangles/s cpu"
     printf "%-34s %10.3f %10.3f %16.0f %16.0f\n", "keskor-solve --batch (exact)", ew, ec, n / ew, n / ec
     printf "%-34s %10.3f %10.3f %16.0f %16.0f\n", "baseline (double, strtod, %.15g)", bw, bc, n / bw, n / bc
-    printf "ratio exact/baseline (>= 2.0 is the goal): %.3f by wall time, %.3f by cpu time\n", bw / ew, bc / ec
+    printf "ratio exact/baseline (>= 3.5 is the goal): %.3f by wall time, %.3f by cpu time\n", bw / ew, bc / ec
   }'
 }
 

@@ -244,5 +244,3 @@ void BM_WriteNumbersPrintf(benchmark::State &state)
 BENCHMARK(BM_WriteNumbersPrintf);
 
 }  // namespace
-
-BENCHMARK_MAIN();

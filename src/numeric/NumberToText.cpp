@@ -4,6 +4,11 @@
 // up to the shown digits, and written in fixed form for magnitudes from
 // 0.0001 up to 10 to the power of the shown digits and in exponent form
 // otherwise.
+//
+// Values from about 10^-13 to 10^49, whose scaling is a single extended step,
+// with a one-byte separator are written by a shorter way: the same steps,
+// with the rounding to a whole number done by the integer store itself and
+// the digits and text made in registers.
 
 #include <array>
 #include <bit>
@@ -12,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "ExactConversions.h"
 #include "Numeric.h"
 #include "PowerOfTenScaling.h"
 #include "PowersOfTenTable.h"
@@ -64,9 +70,10 @@ int BinaryExponent(double magnitude)
 }
 
 // The E with 10^(E-1) <= magnitude < 10^E.
-int DecimalExponent(double magnitude)
+[[gnu::always_inline]] inline int DecimalExponent(double magnitude)
 {
-    int e = static_cast<int>(std::floor((BinaryExponent(magnitude) - 1) * 0.30102999566398120)) + 1;
+    // floor((b - 1) × log10 2) + 1, near enough: the loops below settle it.
+    int e = (((BinaryExponent(magnitude) - 1) * 78913) >> 18) + 1;
     while (!AtLeastPowerOfTen(magnitude, e - 1))
         --e;
     while (AtLeastPowerOfTen(magnitude, e))
@@ -136,9 +143,146 @@ void AppendExponent(std::string &text, int exponent)
     text.append(first, end);
 }
 
+constexpr std::uint64_t kAsciiZeros = 0x3030303030303030;
+
+// The eight decimal digits of `value` (below 10^8), leading zeros included,
+// as the bytes of a word in memory order (this unit is little-endian): the
+// halves, quarters and digits are split off in every lane at once, dividing
+// by multiplying (exact for these ranges: 10486 / 2^20 for / 100 below
+// 10^4, 103 / 2^10 for / 10 below 100).
+[[gnu::always_inline]] inline std::uint64_t EightDigitBytes(std::uint32_t value)
+{
+    std::uint64_t lanes = (value / 10000) | (std::uint64_t{value % 10000} << 32);
+    const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007F;
+    lanes = hundreds | ((lanes - hundreds * 100) << 16);
+    const std::uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000F;
+    lanes = tens | ((lanes - tens * 10) << 8);
+    return lanes + kAsciiZeros;
+}
+
+__extension__ using Wide = unsigned __int128;
+
+// `digits` (bytes, first lowest) with the separator put in after the first
+// `whole` of them (0 < whole < 15); the last byte of `digits` drops out.
+Wide WithSeparator(Wide digits, int whole, char separator)
+{
+    const int bits = 8 * whole;
+    const Wide head = digits & ((Wide{1} << bits) - 1);
+    return head | (Wide{static_cast<unsigned char>(separator)} << bits) | ((digits >> bits) << (bits + 8));
+}
+
+// The rounding store: an extended value below 2^63 as the nearest integer
+// under the current rounding setting, which is what frndint and then the
+// store of the whole number give.
+std::uint64_t StoreRounded(long double value)
+{
+    std::int64_t integer;
+    asm("fistpll %0" : "=m"(integer) : "t"(value) : "st");
+    return static_cast<std::uint64_t>(integer);
+}
+
+// The shorter way; false, having written nothing, for a value it does not
+// cover.
+bool NumberToTextPlain(double value, char separator, std::string &text)
+{
+    if (value == 0 || !std::isfinite(value))
+        return false;
+    const bool negative = value < 0;
+    const double magnitude = negative ? -value : value;
+    int e = DecimalExponent(magnitude);
+    const int k = kScaledDigits - e;
+    if (k <= -32 || k >= 32)
+        return false;
+
+    std::uint64_t scaledDigits = StoreRounded(detail::ScaleBySmallPowerOfTen(magnitude, k));
+    if (scaledDigits >= TenTo(kScaledDigits)) {
+        scaledDigits = StoreRounded(static_cast<long double>(scaledDigits) / 10);
+        ++e;
+    }
+    // The first dropped digit is 5 or more just when the dropped digits are
+    // at least half of 10^dropped: one division instead of two.
+    std::uint64_t shownDigits = scaledDigits / kTenToDropped;
+    if (scaledDigits - shownDigits * kTenToDropped >= kTenToDropped / 2) {
+        ++shownDigits;
+        if (shownDigits == kTenToShown) {
+            shownDigits /= 10;
+            ++e;
+        }
+    }
+
+    constexpr std::uint64_t kTenTo8 = 100'000'000;
+    const std::uint64_t high = EightDigitBytes(static_cast<std::uint32_t>(shownDigits / kTenTo8));
+    const std::uint64_t low = EightDigitBytes(static_cast<std::uint32_t>(shownDigits % kTenTo8));
+    // The fifteen digits as the bytes of one wide word, first digit lowest:
+    // the pieces of the text are put together in registers and stored at
+    // once, since reading back bytes just stored in smaller pieces stalls.
+    const Wide shown = ((Wide{low} << 64) | high) >> 8;
+    // Without trailing zeros: the last digits sit in the highest bytes. The
+    // first digit is not 0, so the high half always has a digit left.
+    const std::uint64_t lowValues = low - kAsciiZeros;
+    const int count =
+        lowValues != 0 ? kShownDigits - std::countl_zero(lowValues) / 8 : 7 - std::countl_zero(high - kAsciiZeros) / 8;
+
+    // At most a sign, "0.", three zeros and sixteen bytes of digits, or a
+    // sign, sixteen bytes of digits and separator, and "E-" with two digits.
+    std::array<char, 32> buffer;
+    char *out = buffer.data();
+    if (negative)
+        *out++ = '-';
+    const auto put = [&out](Wide bytes, int length) {
+        std::memcpy(out, &bytes, sizeof bytes);
+        out += length;
+    };
+    if (e > kShownDigits || e < -3) {
+        if (count > 1) {
+            put(WithSeparator(shown, 1, separator), count + 1);
+        } else {
+            put(shown, 1);
+        }
+        *out++ = 'E';
+        int exponent = e - 1;
+        if (exponent < 0) {
+            *out++ = '-';
+            exponent = -exponent;
+        }
+        if (exponent >= 10)
+            *out++ = static_cast<char>('0' + exponent / 10);
+        *out++ = static_cast<char>('0' + exponent % 10);
+    } else if (e > 0) {
+        if (count > e) {
+            put(WithSeparator(shown, e, separator), count + 1);
+        } else {
+            put(shown, e);  // the digits past `count` are zeros
+        }
+    } else {
+        const std::array<char, 8> prefix = {'0', separator, '0', '0', '0', '0', '0', '0'};
+        std::memcpy(out, prefix.data(), prefix.size());
+        out += 2 - e;
+        put(shown, count);
+    }
+    // Clearing and appending a length keeps to the plain copy; assign (or
+    // appending a range) takes the general replacing path, which weighs up
+    // overlaps first.
+    text.clear();
+    text.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+    return true;
+}
+
 }  // namespace
 
 void NumberToText(double value, const NumberFormat &format, std::string &text)
+{
+    const char separator = format.decimalSeparator.empty()       ? '.'
+                           : format.decimalSeparator.size() == 1 ? format.decimalSeparator[0]
+                                                                 : '\0';
+    if (separator != '\0' && NumberToTextPlain(value, separator, text))
+        return;
+    detail::NumberToTextExact(value, format, text);
+}
+
+namespace detail {
+
+void NumberToTextExact(double value, const NumberFormat &format, std::string &text)
 {
     text.clear();
     if (value == 0) {
@@ -203,6 +347,8 @@ void NumberToText(double value, const NumberFormat &format, std::string &text)
         text += shown;
     }
 }
+
+}  // namespace detail
 
 std::string NumberToText(double value, const NumberFormat &format)
 {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "PowersOfTenTable.h"
+
 namespace keskor::numeric::detail {
 
 // value × 10^k (k > 0) or value ÷ 10^-k (k < 0), by up to three extended
@@ -10,5 +12,17 @@ namespace keskor::numeric::detail {
 // factors of 1 are skipped. No status check: callers inspect the flags.
 // A last factor beyond the extended range counts as infinity.
 long double ScaleByPowerOfTen(long double value, std::int64_t k);
+
+// The same, inline for |k| < 32, where only the first factor is not 1: the
+// conversions of everyday numbers need no more, and the call cost as much as
+// the step.
+inline long double ScaleBySmallPowerOfTen(long double value, std::int64_t k)
+{
+    if (k > 0 && k < 32)
+        return value * kPowersOfTenLow[static_cast<std::size_t>(k)];
+    if (k < 0 && k > -32)
+        return value / kPowersOfTenLow[static_cast<std::size_t>(-k)];
+    return k == 0 ? value : ScaleByPowerOfTen(value, k);
+}
 
 }  // namespace keskor::numeric::detail

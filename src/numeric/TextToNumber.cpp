@@ -2,12 +2,20 @@
 // digit and the result scaled by at most three powers of ten, with the
 // arithmetic unit's exceptions masked; an overflow or invalid operation on
 // the way makes the text invalid.
+//
+// A plain decimal text (a sign, at most 19 digits and one separator, nothing
+// else) is read in one pass: its digits are then all taken exactly into the
+// integer and its scale is a single step, the same steps the general reading
+// does for it.
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
+#include "ExactConversions.h"
 #include "FpuChecks.h"
 #include "Numeric.h"
 #include "PowerOfTenScaling.h"
@@ -130,18 +138,126 @@ LeadingDigits TakeLeadingDigits(std::string_view integerDigits, std::string_view
     RaiseConvertError(text);
 }
 
-}  // namespace
+// What the arithmetic needs of a text: the leading digits' value, the digits
+// left for the extended steps, the power of ten and the sign.
+struct DigitsToScale {
+    LeadingDigits leading;
+    std::int64_t powerOfTen = 0;
+    bool negative = false;
+};
 
-Extended TextToNumber(std::string_view text, const NumberFormat &format)
+// Whether the eight bytes of `word` are all decimal digits: a byte above '9'
+// sets its high bit in the sum, one below '0' in the difference, and a carry
+// or borrow only crosses into the next byte from a byte that has failed.
+bool EightDigits(std::uint64_t word)
 {
-    const std::string_view separator =
-        format.decimalSeparator.empty() ? std::string_view(".") : std::string_view(format.decimalSeparator);
+    return (((word + 0x4646464646464646) | (word - 0x3030303030303030)) & 0x8080808080808080) == 0;
+}
+
+// The value of eight digit bytes, the first one in the lowest byte (the
+// memory order of this little-endian unit).
+std::uint64_t ValueOfEightDigits(std::uint64_t word)
+{
+    word -= 0x3030303030303030;
+    word = word * 10 + (word >> 8);  // pairs
+    constexpr std::uint64_t kPairMask = 0x000000FF000000FF;
+    constexpr std::uint64_t kHighPairs = 100 + (1000000ULL << 32);
+    constexpr std::uint64_t kLowPairs = 1 + (10000ULL << 32);
+    return (((word & kPairMask) * kHighPairs) + (((word >> 16) & kPairMask) * kLowPairs)) >> 32;
+}
+
+// Where a run of digits ends, and the value with them.
+struct DigitRun {
+    const char *end;
+    std::uint64_t value;
+};
+
+// Takes the digits from `p` on into `value` (value × 10 + digit each, eight
+// at a time while eight are there); past 19 digits the value wraps, which
+// the caller refuses by the count. Inline, and the value kept in a register:
+// a call per number part costs about as much as its digits.
+[[gnu::always_inline]] inline DigitRun TakeDigits(const char *p, const char *end, std::uint64_t value)
+{
+    std::uint64_t word;
+    while (end - p >= 8) {
+        std::memcpy(&word, p, 8);
+        if (!EightDigits(word))
+            break;
+        value = value * 100'000'000 + ValueOfEightDigits(word);
+        p += 8;
+    }
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit >= 10)
+            break;
+        value = value * 10 + digit;
+    }
+    return {p, value};
+}
+
+// A text of a sign, digits and at most one `separator`, nothing else, with at
+// least one and at most kExactDigits digits (leading zeros counted): the
+// general reading would take every digit into the integer and scale it by
+// 10^-(fraction digits).
+bool ParsePlainDecimal(std::string_view text, char separator, DigitsToScale &out)
+{
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    if (p != end && (*p == '-' || *p == '+')) {
+        out.negative = *p == '-';
+        ++p;
+    }
+    const DigitRun integer = TakeDigits(p, end, 0);
+    std::ptrdiff_t digits = integer.end - p;
+    std::ptrdiff_t fractionDigits = 0;
+    std::uint64_t value = integer.value;
+    p = integer.end;
+    if (p != end && *p == separator) {
+        const DigitRun fraction = TakeDigits(p + 1, end, value);
+        fractionDigits = fraction.end - (p + 1);
+        digits += fractionDigits;
+        value = fraction.value;
+        p = fraction.end;
+    }
+    if (p != end || digits == 0 || digits > kExactDigits)
+        return false;
+    out.leading.value = value;
+    out.powerOfTen = -fractionDigits;
+    return true;
+}
+
+// The separator byte the plain reading may use, or 0 when only the general
+// reading understands the format's separator.
+char PlainSeparator(std::string_view separator)
+{
+    if (separator.size() != 1)
+        return 0;
+    const char c = separator[0];
+    return c == '.' || c == ',' ? c : 0;
+}
+
+DigitsToScale ParseGeneral(std::string_view text, std::string_view separator)
+{
     NumberSyntax syntax;
     if (!Parse(text, separator, syntax))
         RaiseConvertError(text);
+    DigitsToScale out;
+    out.leading = TakeLeadingDigits(syntax.integerDigits, syntax.fractionDigits);
+    out.powerOfTen = syntax.exponent - static_cast<std::int64_t>(syntax.fractionDigits.size());
+    out.negative = syntax.negative;
+    return out;
+}
 
-    LeadingDigits leading = TakeLeadingDigits(syntax.integerDigits, syntax.fractionDigits);
+std::string_view SeparatorOf(const NumberFormat &format)
+{
+    return format.decimalSeparator.empty() ? std::string_view(".") : std::string_view(format.decimalSeparator);
+}
 
+// The arithmetic of the reading. `inlineScale` only chooses how the scaling
+// function is reached, not what it does.
+template <bool inlineScale>
+[[gnu::always_inline]] inline Extended ScaleDigits(std::string_view text, DigitsToScale digits)
+{
     // Loading the control word stalls the unit, so it is only done when the
     // caller's setting is not already masked, 64-bit and round-to-nearest.
     const std::uint16_t savedControl = platform::Get8087CW();
@@ -150,19 +266,22 @@ Extended TextToNumber(std::string_view text, const NumberFormat &format)
         platform::Set8087CW(kConversionControlWord);
 
     // The barrier keeps the conversion and every step below after the setting.
-    asm volatile("" : "+r"(leading.value));
-    Extended value = detail::Launder(static_cast<Extended>(leading.value));
-    for (const char digit : leading.integerRest) {
+    asm volatile("" : "+r"(digits.leading.value));
+    Extended value = detail::Launder(static_cast<Extended>(digits.leading.value));
+    for (const char digit : digits.leading.integerRest) {
         value = value * 10;
         value = value + (digit - '0');
     }
-    for (const char digit : leading.fractionRest) {
+    for (const char digit : digits.leading.fractionRest) {
         value = value * 10;
         value = value + (digit - '0');
     }
-    const auto fractionCount = static_cast<std::int64_t>(syntax.fractionDigits.size());
-    value = detail::ScaleByPowerOfTen(value, syntax.exponent - fractionCount);
-    if (syntax.negative)
+    if constexpr (inlineScale) {
+        value = detail::ScaleBySmallPowerOfTen(value, digits.powerOfTen);
+    } else {
+        value = detail::ScaleByPowerOfTen(value, digits.powerOfTen);
+    }
+    if (digits.negative)
         value = -value;
     value = detail::Launder(value);
 
@@ -176,5 +295,25 @@ Extended TextToNumber(std::string_view text, const NumberFormat &format)
         platform::Set8087CW(savedControl);
     return value;
 }
+
+}  // namespace
+
+Extended TextToNumber(std::string_view text, const NumberFormat &format)
+{
+    const std::string_view separator = SeparatorOf(format);
+    DigitsToScale digits;
+    if (const char plain = PlainSeparator(separator); plain != 0 && ParsePlainDecimal(text, plain, digits))
+        return ScaleDigits<true>(text, digits);
+    return ScaleDigits<true>(text, ParseGeneral(text, separator));
+}
+
+namespace detail {
+
+Extended TextToNumberExact(std::string_view text, const NumberFormat &format)
+{
+    return ScaleDigits<false>(text, ParseGeneral(text, SeparatorOf(format)));
+}
+
+}  // namespace detail
 
 }  // namespace keskor::numeric

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,35 @@ TEST(CsvReader, StopsAtTheLimitWhenAskedTo)
     ASSERT_TRUE(reader.Next(record, keskor::solve_cli::OverLimit::Stop));
     EXPECT_EQ(record.error, "row too long");
     EXPECT_LE(source.Consumed(), std::size_t{1} << 20);
+}
+
+// A whole line in the buffer is split a word at a time; one byte at a time
+// the same input only ever takes the byte-by-byte way. Both must read the
+// same records from lines with commas, quotes and carriage returns at every
+// place around the word boundaries.
+TEST(CsvReader, ReadsWholeLinesAsByteByByte)
+{
+    std::mt19937_64 bits(27);
+    std::string input;
+    for (int line = 0; line < 3000; ++line) {
+        const std::size_t length = bits() % 40;
+        const bool special = bits() % 3 == 0;  // most lines are plain
+        for (std::size_t i = 0; i < length; ++i) {
+            const std::uint64_t pick = bits() % 16;
+            input += pick < 3 ? ',' : special && pick == 3 ? '"' : special && pick == 4 ? '\r' : 'x';
+        }
+        input += bits() % 4 == 0 ? "\r\n" : "\n";
+    }
+    const ReaderCase c{"Generated", input, {}, 24};
+    const std::vector<Expected> whole = ReadAll(c, std::size_t{1} << 20);
+    const std::vector<Expected> bytes = ReadAll(c, 1);
+    ASSERT_EQ(whole.size(), bytes.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(whole[i].line, bytes[i].line) << "record " << i;
+        EXPECT_EQ(whole[i].lastLine, bytes[i].lastLine) << "record " << i;
+        EXPECT_EQ(whole[i].error, bytes[i].error) << "record " << i;
+        EXPECT_EQ(whole[i].fields, bytes[i].fields) << "record " << i;
+    }
 }
 
 TEST(CsvReader, ReportsAReadError)

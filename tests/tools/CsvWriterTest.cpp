@@ -40,6 +40,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvWriterTest,
                                            QuoteCase{"   ", "\"   \""}, QuoteCase{"\t1", "\"\t1\""},
                                            QuoteCase{"That is not a real triangle!", "That is not a real triangle!"}));
 
+// The fields are searched several bytes at a time: a special byte is found
+// wherever it sits, in fields of every length around those steps.
+TEST(CsvWriter, FindsASpecialByteAtAnyPlace)
+{
+    for (std::size_t length = 1; length <= 26; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char special : {',', '"', '\r', '\n'}) {
+                std::string field(length, '7');
+                field[at] = special;
+                EXPECT_TRUE(keskor::solve_cli::CsvNeedsQuotes(field))
+                    << "length " << length << ", byte " << static_cast<int>(special) << " at " << at;
+            }
+        }
+        // Bytes one off the special ones, and the high ones, are plain.
+        for (const char plain : {'+', '-', '!', '#', '\x0c', '\x0e', '\x0b', '\xac', '\xa2', '\0'}) {
+            const std::string field = "1" + std::string(length, plain) + "1";
+            EXPECT_FALSE(keskor::solve_cli::CsvNeedsQuotes(field)) << "length " << length << ", byte " << int{plain};
+        }
+    }
+}
+
 // (A field with a line end is quoted too, but the reader refuses it: a
 // field of the window holds one line.)
 TEST(CsvWriter, WrittenRowsReadBackUnchanged)

@@ -1,6 +1,24 @@
 #include "CsvReader.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace keskor::solve_cli {
+namespace {
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kLowSevenBits = 0x7F7F7F7F7F7F7F7F;
+
+// 0x80 in each byte of `word` that is `c` and 0 in every other byte (exact
+// for each byte: no carry crosses from one byte into the next).
+std::uint64_t BytesEqualTo(std::uint64_t word, char c)
+{
+    const std::uint64_t x = word ^ (kEveryByte * static_cast<unsigned char>(c));
+    return ~(((x & kLowSevenBits) + kLowSevenBits) | x | kLowSevenBits);
+}
+
+}  // namespace
 
 CsvReader::CsvReader(ByteSource &source, std::size_t maxRecordBytes, std::size_t firstLine)
     : source_(&source), maxRecordBytes_(maxRecordBytes),
@@ -178,8 +196,64 @@ bool CsvReader::Consume(Pending &pending, int c)
     return true;
 }
 
+bool CsvReader::TakePlainLine(CsvRecord &record)
+{
+    if (position_ == filled_)
+        return false;  // nothing buffered (and perhaps no buffer at all)
+    const char *const first = buffer_ + position_;
+    const auto *newline = static_cast<const char *>(std::memchr(first, '\n', filled_ - position_));
+    if (newline == nullptr)
+        return false;
+    const char *end = newline;
+    if (end != first && end[-1] == '\r')
+        --end;
+    const auto length = static_cast<std::size_t>(end - first);
+    if (length == 0 || length > maxRecordBytes_)
+        return false;
+
+    std::vector<std::string> &fields = record.fields;
+    std::size_t count = 0;
+    const char *fieldStart = first;
+    const auto endField = [&](const char *fieldEnd) {
+        if (count == fields.size())
+            fields.emplace_back();
+        std::string &field = fields[count++];
+        // Clearing and appending a length is a plain copy; assign would
+        // weigh up overlaps first.
+        field.clear();
+        field.append(fieldStart, static_cast<std::size_t>(fieldEnd - fieldStart));
+        fieldStart = fieldEnd + 1;
+    };
+    const char *p = first;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (BytesEqualTo(word, '"') != 0)
+            return false;
+        for (std::uint64_t commas = BytesEqualTo(word, ','); commas != 0; commas &= commas - 1)
+            endField(p + std::countr_zero(commas) / 8);
+    }
+    for (; p != end; ++p) {
+        if (*p == ',') {
+            endField(p);
+        } else if (*p == '"') {
+            return false;
+        }
+    }
+    endField(end);
+    fields.resize(count);
+    record.error.clear();
+    record.line = line_;
+    record.lastLine = line_;
+    ++line_;
+    position_ = static_cast<std::size_t>(newline + 1 - buffer_);
+    return true;
+}
+
 bool CsvReader::Next(CsvRecord &record, OverLimit overLimit)
 {
+    if (TakePlainLine(record))
+        return true;
     record.error.clear();
     record.line = line_;
     record.lastLine = line_;

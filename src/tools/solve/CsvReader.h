@@ -115,6 +115,11 @@ private:
     // A text byte, and the ordinary bytes that follow it.
     void TakeText(Pending &pending, int c);
     bool Malformed(Pending &pending, const char *why);
+    // A whole line in the buffer without quotes and no longer than the limit,
+    // split at its commas (a carriage return before its line feed ends it,
+    // any other is text, as byte by byte); false, having moved nothing, for
+    // any other line, which Next reads byte by byte.
+    bool TakePlainLine(CsvRecord &record);
     // Length of the run of ordinary bytes (no comma, quote or line end)
     // waiting in the buffer.
     std::size_t OrdinaryRun() const;
