@@ -143,6 +143,8 @@ void AppendExponent(std::string &text, int exponent)
     text.append(first, end);
 }
 
+// The shorter way puts the text together in a 128-bit word.
+#if defined(__SIZEOF_INT128__)
 constexpr std::uint64_t kAsciiZeros = 0x3030303030303030;
 
 // The eight decimal digits of `value` (below 10^8), leading zeros included,
@@ -267,6 +269,13 @@ bool NumberToTextPlain(double value, char separator, std::string &text)
     text.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
     return true;
 }
+#else
+// Without a 128-bit integer (32-bit builds) every value takes the general way.
+bool NumberToTextPlain(double, char, std::string &)
+{
+    return false;
+}
+#endif
 
 }  // namespace
 
