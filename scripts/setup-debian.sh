@@ -47,7 +47,7 @@ windows_packages=(
   python3                        # packs the zip (scripts/build-windows-zip.sh)
   xvfb openbox xdotool x11-utils imagemagick   # the windowed program's end-to-end test and picture
   librsvg2-bin                   # with ImageMagick, draws the program's .ico from the SVG icon
-  wixl                           # builds the installer (scripts/build-windows-msi.sh)
+  wixl msitools                  # builds the installer and reads it back (msiinfo, msiextract)
 )
 
 [ $# -gt 0 ] || set -- run test fuzz package style windows

@@ -49,8 +49,11 @@ build "$root/build-windows" mingw-w64-x86_64 -DKESKOR_WINDOWS_SHIPPED_DIR="$ship
 "$root/scripts/wine-run.sh" "$root/build-windows/wineprefix" --start
 "$root/scripts/wine-run.sh" "$shipped/wineprefix" --start
 status=0
+# Under load, Wine now and then ends a test's process at once with no output
+# at all (seen about once in a few hundred starts); a test that fails is run
+# once more, so only a failure that repeats fails the stage.
 "$stage" "Windows unit tests and the zip's tools" --test-dir "$root/build-windows" --output-on-failure \
-  -j "$jobs" --timeout 300 -LE e2e || status=$?
+  -j "$jobs" --timeout 300 --repeat until-pass:2 -LE e2e || status=$?
 
 # The windowed program from the zip, one test at a time on its own virtual
 # display: the end-to-end test under Wine, and a picture of the main window.
