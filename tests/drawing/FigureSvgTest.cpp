@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "DrawingTestSupport.h"
@@ -16,10 +15,13 @@ using keskor::drawing::Figure;
 using keskor::drawing::testing_support::kPoint;
 using keskor::drawing::testing_support::Solved;
 
-std::ptrdiff_t Count(const std::string &text, const std::string &pattern)
+// How often `part` occurs in `text`.
+int Count(const std::string &text, const std::string &part)
 {
-    const std::regex expression(pattern);
-    return std::distance(std::sregex_iterator(text.begin(), text.end(), expression), std::sregex_iterator());
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
 }
 
 TEST(FigureSvg, TakesTheCanvasSizeAndDrawsArcsOnRequest)
@@ -35,10 +37,11 @@ TEST(FigureSvg, TakesTheCanvasSizeAndDrawsArcsOnRequest)
     EXPECT_EQ(Count(plain, "<polyline "), 1) << "the right angle's square";
 
     const std::string withArcs = keskor::drawing::FigureSvg(figure, canvas, {.angleArcs = true});
-    // Two arcs, a and b: c has its square. Each bends through the inside of
-    // the triangle, counter-clockwise on the screen from side to side.
-    EXPECT_EQ(Count(withArcs, "<path d=\"M[0-9.]+,[0-9.]+ A[0-9.]+,[0-9.]+ 0 0,[01] [0-9.]+,[0-9.]+\" "), 2)
-        << withArcs;
+    // Two arcs, a and b: c has its square.
+    EXPECT_EQ(Count(withArcs, "<path d=\"M"), 2) << withArcs;
+    // Both turn counter-clockwise on the screen from the first neighbour to
+    // the second: SVG's sweep flag 0.
+    EXPECT_EQ(Count(withArcs, " 0 0,0 "), 2) << withArcs;
 }
 
 TEST(FigureSvg, EscapesMarkupInLabels)
