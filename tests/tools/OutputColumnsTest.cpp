@@ -89,9 +89,8 @@ TEST(OutputColumns, RowAndObjectFollowTheHeader)
     }
 }
 
-// A row is put together on the stack and copied in pieces of fixed widths:
-// every length of a field must come out whole, in its place, and a row too
-// long for the stack or with a field to quote must still be written.
+// Every length of a field comes out whole and in its place, a long one and
+// one to quote included.
 TEST(OutputColumns, FieldsOfEveryLengthAreWrittenWhole)
 {
     std::vector<std::string> sides;
