@@ -107,7 +107,7 @@ report_jobs() {
     printf "%-34s %10s %10s %16s\n", "", "wall s", "cpu s", "triangles/s wall"
     printf "%-34s %10.3f %10.3f %16.0f\n", "keskor-solve --batch --jobs 1", ow, oc, n / ow
     printf "%-34s %10.3f %10.3f %16.0f\n", "keskor-solve --batch --jobs " jobs, aw, ac, n / aw
-    printf "speed-up all jobs/one job (>= 1.8 is the goal on two cores): %.3f by wall time\n", ow / aw
+    printf "speed-up all jobs/one job (>= 1.85 is the goal on two cores): %.3f by wall time\n", ow / aw
   }'
 }
 

@@ -94,7 +94,7 @@ for name, _ in programs:
     medians[name] = (times, rss)
     print(f"  {name:20} {times:15.1f} {rss:9.1f}")
 (kt, kr), (mt, mr) = medians["keskor"], medians["minimal Qt window"]
-print(f"  keskor / minimal: start-up {kt / mt:.3f}, memory {kr / mr:.3f} (goal: 1.15 or less)")
+print(f"  keskor / minimal: start-up {kt / mt:.3f}, memory {kr / mr:.3f} (goals: 1.05 and 1.08 or less)")
 # The runs alternate, so each keskor run has a yardstick run beside it; the
 # median of those pairs' ratios is less swayed by a slow stretch of the machine.
 pairs = zip(results["keskor"], results["minimal Qt window"])

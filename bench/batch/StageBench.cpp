@@ -14,7 +14,7 @@
 #include "Batch.h"
 #include "ByteIo.h"
 #include "CsvReader.h"
-#include "CsvWriter.h"
+#include "OutputColumns.h"
 #include "RowGenerator.h"
 #include "SolverSteps.h"
 #include "StageTimes.h"
@@ -166,17 +166,13 @@ BENCHMARK(BM_StageSolve)->Unit(benchmark::kMillisecond);
 
 void BM_StageWrite(benchmark::State &state)
 {
+    // The program's own row writer, on the rows as solved.
+    const solve_cli::OutputOptions options;
     std::string out;
     for (auto _ : state) {
         out.clear();
         for (const StageRow &row : Rows()) {
-            out += row.outcome.kind == solver::Outcome::Kind::Finished ? "ok," : "notice,";
-            solve_cli::AppendCsvField(out, row.outcome.message);
-            for (const std::string &text : row.solved.text) {
-                out += ',';
-                solve_cli::AppendCsvField(out, text);
-            }
-            out += row.solved.rightTriangle ? ",A,1\n" : ",A,0\n";
+            solve_cli::AppendCsvRow(out, solve_cli::RowResult{row.outcome, row.solved}, options);
             if (out.size() > (1u << 16))
                 out.clear();
         }

@@ -89,6 +89,32 @@ TEST(OutputColumns, RowAndObjectFollowTheHeader)
     }
 }
 
+// Every length of a field comes out whole and in its place, a long one and
+// one to quote included.
+TEST(OutputColumns, FieldsOfEveryLengthAreWrittenWhole)
+{
+    std::vector<std::string> sides;
+    for (std::size_t digits = 1; digits <= 40; ++digits)
+        sides.push_back(std::string(digits - 1, '0') + "3");
+    sides.push_back(std::string(600, '0') + "3");  // longer than the row's room
+    sides.push_back(" 3");                         // quoted: a blank at its start
+    for (const OutputOptions &options : {OutputOptions{}, OutputOptions{.more = true}}) {
+        for (const std::string &side : sides) {
+            SCOPED_TRACE(side.size());
+            const SolvedTriangle triangle = Solve(side, options);
+            ASSERT_EQ(triangle.outcome.kind, keskor::solver::Outcome::Kind::Finished);
+            std::string row = "before\n";
+            keskor::solve_cli::AppendCsvRow(row, keskor::solve_cli::ResultOf(triangle), options);
+            const std::string quoted = side.front() == ' ' ? "\"" + side + "\"" : side;
+            const std::string expected = "before\nok,," + quoted + ",4,5," + triangle.state[Field::AngleA] + "," +
+                                         triangle.state[Field::AngleB] + ",90,6,3,B,1";
+            ASSERT_EQ(row.substr(0, expected.size()), expected);
+            EXPECT_EQ(Split(row.substr(7)).size(), Split(keskor::solve_cli::BatchOutputHeader(options)).size());
+            EXPECT_EQ(row.back(), '\n');
+        }
+    }
+}
+
 TEST(OutputColumns, HelpNamesTheColumnsOfTheTable)
 {
     const std::string help(keskor::solve_cli::HelpText());

@@ -2,6 +2,7 @@
 
 #include "VersionBlock.h"
 #include "BlockBuilder.h"
+#include "UnicodeText.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,37 @@ TEST(VersionBlock, TextStopsAtFirstNulAndBrokenUtf16IsReplaced)
 
 // Broken blocks: each is read without going past its bytes (the sanitizer
 // builds check that), and gives the answer stated.
+// Keys compare under case folding: ASCII letters by their plain folding,
+// other bytes as they are, and (on Linux, where ICU folds) a letter outside
+// ASCII that folds to an ASCII one matches it.
+TEST(KeyComparison, FoldsCaseOnlyWhereUnicodeDoes)
+{
+    struct Pair {
+        std::u16string a;
+        std::u16string b;
+        bool equal;
+    };
+    const Pair pairs[] = {
+        {u"FileVersion", u"fileVERSION", true},
+        {u"FileVersion", u"FileVersio", false},
+        {u"", u"", true},
+        {u"[", u"{", false},  // one case bit apart, but no letters
+        {u"@^", u"`~", false},
+        {u"Z", u"z", true},
+#ifndef _WIN32
+        {u"\u017Fize", u"SIZE", true},  // the long s folds to s
+        {u"\u212A", u"k", true},        // the Kelvin sign folds to k
+        {u"\u00C9t\u00E9", u"\u00E9T\u00C9", true},
+        {u"\u00C9", u"E", false},
+#endif
+    };
+    for (const Pair &pair : pairs) {
+        SCOPED_TRACE(keskor::platform::Utf16ToUtf8(pair.a) + " / " + keskor::platform::Utf16ToUtf8(pair.b));
+        EXPECT_EQ(keskor::platform::EqualIgnoringCase(pair.a, pair.b), pair.equal);
+        EXPECT_EQ(keskor::platform::EqualIgnoringCase(pair.b, pair.a), pair.equal);
+    }
+}
+
 struct BrokenCase {
     const char *name;
     std::vector<std::uint8_t> block;

@@ -10,9 +10,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -169,17 +170,22 @@ std::vector<unsigned char> ReadFontFile(const std::string &path)
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return {};
-    std::ifstream in(path, std::ios::binary);
+    // C's streams, not C++'s: the window reads this file at start-up, and the
+    // first C++ file stream would bring the library's locale machinery into
+    // its memory.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!in)
         return {};
     std::vector<unsigned char> bytes;
-    char chunk[16384];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+    std::array<unsigned char, 16384> chunk;
+    for (;;) {
+        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in.get());
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
         if (bytes.size() > kMaxFileSize)
             return {};
+        if (got < chunk.size())
+            return std::ferror(in.get()) != 0 ? std::vector<unsigned char>() : bytes;
     }
-    return bytes;
 }
 
 }  // namespace keskor::platform

@@ -197,6 +197,12 @@ std::optional<std::size_t> ChooseResourceLanguage(std::span<const std::uint16_t>
 
 std::optional<FileRange> FindPeVersionResource(const RandomAccessBytes &file, std::uint16_t userLanguage)
 {
+    return FindPeVersionResource(file, [userLanguage] { return userLanguage; });
+}
+
+std::optional<FileRange> FindPeVersionResource(const RandomAccessBytes &file,
+                                               const std::function<std::uint16_t()> &userLanguage)
+{
     const auto layout = ReadLayout(file);
     if (!layout)
         return std::nullopt;
@@ -217,7 +223,7 @@ std::optional<FileRange> FindPeVersionResource(const RandomAccessBytes &file, st
         ids.push_back(static_cast<std::uint16_t>(e.name));
         targets.push_back(e.target);
     }
-    const auto chosen = ChooseResourceLanguage(ids, userLanguage);
+    const auto chosen = ChooseResourceLanguage(ids, userLanguage());
     if (!chosen)
         return std::nullopt;
     return walker.Data(targets[*chosen]);

@@ -4,6 +4,7 @@
 #include "RandomAccessBytes.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -25,5 +26,9 @@ std::optional<std::size_t> ChooseResourceLanguage(std::span<const std::uint16_t>
 // the walk is exactly three levels deep, so no chain in the file can make it
 // loop. The range returned lies wholly inside the file.
 std::optional<FileRange> FindPeVersionResource(const RandomAccessBytes &file, std::uint16_t userLanguage);
+// The same, asking for the user's language only once a version resource
+// has been found to choose among (finding it costs the locale's tables).
+std::optional<FileRange> FindPeVersionResource(const RandomAccessBytes &file,
+                                               const std::function<std::uint16_t()> &userLanguage);
 
 }  // namespace keskor::platform

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace keskor::platform {
@@ -23,16 +24,19 @@ std::uint16_t BlockLength(const std::uint8_t *block)
     return static_cast<std::uint16_t>(block[0] | (block[1] << 8));
 }
 
-std::optional<FileRange> FindVersionBlock(const RandomAccessBytes &file, std::uint16_t userLanguage)
+std::optional<FileRange> FindVersionBlock(const RandomAccessBytes &file,
+                                          const std::function<std::uint16_t()> &userLanguage)
 {
     if (auto pe = FindPeVersionResource(file, userLanguage))
         return pe;
     return FindElfSection(file, kVersionSectionName);
 }
 
-}  // namespace
-
-std::optional<std::vector<std::uint8_t>> ReadVersionBlock(const RandomAccessBytes &file, std::uint16_t userLanguage)
+// The user's language is asked for only to choose among a PE resource's
+// languages: the program's own block (ELF on Linux) is read without loading
+// the locale's tables, which the window would otherwise do at start-up.
+std::optional<std::vector<std::uint8_t>> ReadBlock(const RandomAccessBytes &file,
+                                                   const std::function<std::uint16_t()> &userLanguage)
 {
     const auto range = FindVersionBlock(file, userLanguage);
     if (!range || range->size < kMinBlockLength)
@@ -51,6 +55,13 @@ std::optional<std::vector<std::uint8_t>> ReadVersionBlock(const RandomAccessByte
     return block;
 }
 
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadVersionBlock(const RandomAccessBytes &file, std::uint16_t userLanguage)
+{
+    return ReadBlock(file, [userLanguage] { return userLanguage; });
+}
+
 std::uint32_t VersionBufferSize(std::uint32_t blockLength)
 {
     return blockLength + 3 * (blockLength / 2) + 4;
@@ -60,7 +71,7 @@ int GetFileVersionInfoFromSource(const RandomAccessBytes &file, std::uint32_t si
 {
     if (data == nullptr)
         return 0;
-    const auto block = ReadVersionBlock(file, UserLanguageId());
+    const auto block = ReadBlock(file, UserLanguageId);
     if (!block)
         return 0;
     const auto length = static_cast<std::uint32_t>(block->size());
@@ -81,7 +92,7 @@ std::uint32_t GetFileVersionInfoSizeA(const char *filename, std::uint32_t *handl
     const FileSource file(filename);
     if (!file.IsOpen())
         return 0;
-    const auto block = ReadVersionBlock(file, UserLanguageId());
+    const auto block = ReadBlock(file, UserLanguageId);
     return block ? VersionBufferSize(static_cast<std::uint32_t>(block->size())) : 0;
 }
 

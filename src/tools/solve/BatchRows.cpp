@@ -1,7 +1,6 @@
 #include "BatchRows.h"
 
 #include <cstddef>
-#include <utility>
 
 #include "ColumnNames.h"
 #include "ModeBaseParsing.h"
@@ -15,6 +14,16 @@ using solver::Outcome;
 
 constexpr std::size_t kFirstFieldColumn = 2;  // side_a; mode and base come first
 constexpr std::size_t kInputFieldCount = kBatchInputColumns - kFirstFieldColumn;
+// Room that every field text of a row is given once: more than any display
+// text needs. Two texts that are not held in the string itself swap by their
+// pointers alone, where short held texts would be copied three times.
+constexpr std::size_t kFieldRoom = 32;
+
+void MakeRoom(std::string &text)
+{
+    if (text.capacity() < kFieldRoom)
+        text.reserve(kFieldRoom);
+}
 
 // Why the row cannot be solved, empty when it can; fills mode and base.
 std::string CheckRow(const CsvRecord &record, solver::Mode &mode, solver::Base &base)
@@ -58,7 +67,10 @@ std::string RowSkippedText(const CsvRecord &record, std::string_view why)
 
 RowSolver::RowSolver(const numeric::NumberFormat &format, const OutputOptions &options)
     : format_(format), options_(options), plain_(!options.allSolutions && !options.more && !options.json)
-{}
+{
+    for (std::string &text : state_.text)
+        MakeRoom(text);
+}
 
 std::string RowSolver::Solve(CsvRecord &record, std::string &out)
 {
@@ -69,8 +81,11 @@ std::string RowSolver::Solve(CsvRecord &record, std::string &out)
 
     // A fresh window: the six texts as typed, area and height empty, the
     // notice hidden. Swapping hands the reader back storage to reuse.
-    for (std::size_t i = 0; i < kInputFieldCount; ++i)
-        std::swap(state_.text[i], record.fields[kFirstFieldColumn + i]);
+    for (std::size_t i = 0; i < kInputFieldCount; ++i) {
+        std::string &field = record.fields[kFirstFieldColumn + i];
+        MakeRoom(field);
+        state_.text[i].swap(field);
+    }
     state_[Field::Area].clear();
     state_[Field::Height].clear();
     state_.base = base;

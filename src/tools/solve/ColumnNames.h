@@ -15,7 +15,11 @@ inline constexpr std::string_view kBatchInputHeader = "mode,base,side_a,side_b,s
 inline constexpr std::size_t kBatchInputColumns = 8;
 static_assert(kBatchInputHeader.find(",angle_c") + 8 == kBatchInputHeader.size());
 
-// "A", "B", "C"; empty for no base.
-std::string_view BaseLetter(std::optional<solver::Base> base);
+// "A", "B", "C"; empty for no base. Inline: every batch row writes one.
+constexpr std::string_view BaseLetter(std::optional<solver::Base> base)
+{
+    constexpr std::string_view kLetters = "ABC";
+    return base ? kLetters.substr(static_cast<std::size_t>(*base), 1) : std::string_view();
+}
 
 }  // namespace keskor::solve_cli

@@ -1,10 +1,36 @@
 #include "LineBlocks.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
 namespace keskor::solve_cli {
+namespace {
+
+// The line ends in `bytes`, eight bytes at a time: the cutting thread counts
+// every byte of the input, and a byte at a time it kept the workers waiting.
+std::size_t CountLineEnds(std::string_view bytes)
+{
+    constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+    constexpr std::uint64_t kLowSevenBits = 0x7F7F7F7F7F7F7F7F;
+    constexpr std::uint64_t kLineEnds = kEveryByte * '\n';
+    std::size_t count = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        // 0x80 in each byte that is a line end, exactly: no carry crosses bytes.
+        const std::uint64_t x = word ^ kLineEnds;
+        count += static_cast<std::size_t>(std::popcount(~(((x & kLowSevenBits) + kLowSevenBits) | x | kLowSevenBits)));
+    }
+    return count +
+           static_cast<std::size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(), '\n'));
+}
+
+}  // namespace
 
 std::size_t WholeRecordLines(std::string_view bytes, bool ended, bool &oddLine)
 {
@@ -77,7 +103,7 @@ bool LineBlocks::Next(std::string &block, std::size_t &firstLine, std::size_t li
                 carryStart_ += cut;
                 stopped_ = oddLine;
                 firstLine = line_;
-                line_ += static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
+                line_ += CountLineEnds(block);
                 return true;
             }
             // With a line end and no cut, the first line has an odd number of quotes.

@@ -3,15 +3,8 @@
 #include <cstddef>
 #include <iterator>
 
-#include "ColumnNames.h"
-
 namespace keskor::solve_cli {
 namespace {
-
-char Upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 char Lower(char c)
 {
@@ -24,27 +17,7 @@ void AppendName(std::string &out, std::string_view name, Letters letters)
         out += letters == Letters::Lower ? Lower(c) : c;
 }
 
-bool SameLetters(std::string_view text, std::string_view upper)
-{
-    if (text.size() != upper.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (Upper(text[i]) != upper[i])
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
-
-std::optional<solver::Mode> ParseMode(std::string_view text)
-{
-    for (const solver::ModeRow &row : solver::kModeTable) {
-        if (SameLetters(text, row.name))
-            return row.mode;
-    }
-    return std::nullopt;
-}
 
 std::string ModeChoices(Letters letters)
 {
@@ -67,15 +40,6 @@ std::string ModeAlternatives()
         AppendName(out, row.name, Letters::Lower);
     }
     return out;
-}
-
-std::optional<solver::Base> ParseBase(std::string_view text)
-{
-    for (const solver::Base base : solver::kBases) {
-        if (SameLetters(text, BaseLetter(base)))
-            return base;
-    }
-    return std::nullopt;
 }
 
 }  // namespace keskor::solve_cli

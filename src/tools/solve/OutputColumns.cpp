@@ -10,6 +10,7 @@
 #include "ColumnNames.h"
 #include "CsvWriter.h"
 #include "ErrorReport.h"
+#include "RowBytes.h"
 
 namespace keskor::solve_cli {
 namespace {
@@ -203,14 +204,18 @@ constexpr bool Wanted(ColumnSet set, const OutputOptions &options)
     return false;
 }
 
-void AppendNumber(std::string &out, int number)
+template <typename Out>
+void AppendNumber(Out &out, int number)
 {
     char digits[16];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    const char *end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out += std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
 
-// Inlined into each column, where the kind of most cells is known.
-[[gnu::always_inline]] inline void AppendCsvCell(std::string &out, const Cell &cell)
+// Inlined into each column, where the kind of most cells is known. `Out` is
+// the output itself or a row put together first (RowBytes).
+template <typename Out>
+[[gnu::always_inline]] inline void AppendCsvCell(Out &out, const Cell &cell)
 {
     switch (cell.kind) {
     case Cell::Kind::Missing:
@@ -219,10 +224,10 @@ void AppendNumber(std::string &out, int number)
         out += cell.text;
         break;
     case Cell::Kind::Text:
-        AppendCsvField(out, cell.text);
+        AddCsvField(out, cell.text);
         break;
     case Cell::Kind::Report:
-        AppendCsvField(out, vcl::ErrorReportText(cell.text));
+        AddCsvField(out, vcl::ErrorReportText(cell.text));
         break;
     case Cell::Kind::Flag:
         out += cell.number != 0 ? '1' : '0';
@@ -235,8 +240,8 @@ void AppendNumber(std::string &out, int number)
 
 // One column of a CSV row. The column is known when compiling, so its reader
 // is called directly: the table costs the row writing nothing.
-template <std::size_t I>
-void AppendCsvColumn(std::string &out, const RowResult &row, const OutputOptions &options)
+template <std::size_t I, typename Out>
+void AppendCsvColumn(Out &out, const RowResult &row, const OutputOptions &options)
 {
     constexpr OutputColumn column = kColumns[I];
     if (!Wanted(column.set, options))
@@ -246,8 +251,8 @@ void AppendCsvColumn(std::string &out, const RowResult &row, const OutputOptions
     AppendCsvCell(out, column.value(row));
 }
 
-template <std::size_t First, std::size_t... I>
-void AppendCsvColumns(std::string &out, const RowResult &row, const OutputOptions &options, std::index_sequence<I...>)
+template <std::size_t First, typename Out, std::size_t... I>
+void AppendCsvColumns(Out &out, const RowResult &row, const OutputOptions &options, std::index_sequence<I...>)
 {
     (AppendCsvColumn<First + I>(out, row, options), ...);
 }
@@ -289,11 +294,24 @@ std::string BatchOutputHeader(const OutputOptions &options)
     return header;
 }
 
-// Flattened: the plain row is the batch's hot path, and the compiler would
-// otherwise call out for each comma.
-[[gnu::flatten]] void AppendCsvRow(std::string &out, const RowResult &row, const OutputOptions &options)
+// The columns every row has, written the general way: for a row whose
+// fields need quotes or do not fit RowBytes.
+[[gnu::noinline]] void AppendAlwaysColumns(std::string &out, const RowResult &row, const OutputOptions &options)
 {
     AppendCsvColumns<0>(out, row, options, std::make_index_sequence<kAlwaysColumns>());
+}
+
+// Flattened: the plain row is the batch's hot path, and the compiler would
+// otherwise call out for each comma. It is put together on the stack first.
+[[gnu::flatten]] void AppendCsvRow(std::string &out, const RowResult &row, const OutputOptions &options)
+{
+    RowBytes bytes;
+    AppendCsvColumns<0>(bytes, row, options, std::make_index_sequence<kAlwaysColumns>());
+    if (bytes.Spilled()) {
+        AppendAlwaysColumns(out, row, options);
+    } else {
+        out += bytes.Text();
+    }
     if (options.more || options.allSolutions)
         AppendOptionColumns(out, row, options);
     out += '\n';
