@@ -26,6 +26,7 @@ namespace {
 using keskor::platform::BitmapFontToPcf;
 using keskor::platform::PcfFont;
 using keskor::platform::ReadFontFile;
+using keskor::platform::StrikeAdvances;
 using keskor::platform::StrikeKey;
 using Bytes = std::vector<unsigned char>;
 
@@ -213,6 +214,16 @@ TEST(BitmapFont, GivesOnlyTheStrikeAskedFor)
     EXPECT_TRUE(bold[0].bold);
     EXPECT_EQ(BitmapFontToPcf(file, std::array{StrikeKey{7, false}}).size(), 1u);
     EXPECT_TRUE(BitmapFontToPcf(file, std::array{StrikeKey{8, false}}).empty());  // the cell height is not the size
+}
+
+TEST(BitmapFont, AdvancesOfOneStrike)
+{
+    const Bytes file = MakeFnt({kA, kWide}, 'A');
+    using Advances = std::vector<std::pair<char32_t, int>>;
+    EXPECT_EQ(StrikeAdvances(file, {7, false}), (Advances{{U'A', 5}, {U'B', kWide.Width()}}));
+    EXPECT_EQ(StrikeAdvances(file, {7, true}), (Advances{{U'A', 6}, {U'B', kWide.Width() + 1}}));
+    EXPECT_TRUE(StrikeAdvances(file, {8, false}).empty());
+    EXPECT_TRUE(StrikeAdvances(Bytes{}, {7, false}).empty());
 }
 
 TEST(BitmapFont, RefusesWhatIsNotAnAnsiBitmapFont)
