@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 
 #include "AboutTestSupport.h"
 #include "ExtCtrls.h"
+#include "HelpWindow.h"
 #include "QtAccess.h"
 #include "StdCtrls.h"
 #include "WindowsBitmapFont.h"
@@ -246,6 +248,29 @@ private slots:
                       fit.drawn, fit.room);
         }
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral("; "))));
+    }
+
+    // The help window's topic list shows each title whole.
+    void helpTopicsFitTheirList()
+    {
+        keskor::platform::HelpWindow help(vcl::qt::Window(Form1));
+        QVERIFY(help.Load(KESKOR_TEST_HELP_FILE));
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        auto *topics = help.findChild<QListWidget *>();
+        QVERIFY(topics && topics->count() > 0);
+        const qreal ratio = help.devicePixelRatioF();
+        // Qt's item view keeps the focus frame's margin and one pixel each side of a text.
+        const int margin = topics->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, topics) + 1;
+        const int room = static_cast<int>(std::floor((topics->viewport()->width() - 2 * margin) * ratio));
+        int widest = 0;
+        for (int row = 0; row < topics->count(); ++row) {
+            const QString title = topics->item(row)->text();
+            const int drawn = DrawnWidth(topics->font(), title, ratio);
+            QVERIFY2(drawn <= room, qPrintable(QStringLiteral("\"%1\": %2 > %3").arg(title).arg(drawn).arg(room)));
+            widest = std::max(widest, drawn);
+        }
+        qInfo("scale %g: widest topic title %d of %d device pixels", ratio, widest, room);
     }
 
     void captionsFitTheirBoxes()
