@@ -101,6 +101,29 @@ int DrawnWidth(const QFont &font, const QString &line, qreal ratio)
     return right < 0 ? 0 : right - left + 1;
 }
 
+// Whether the text, drawn in this font at a whole scale, is made of whole
+// squares of scale by scale device pixels: a bitmap enlarged pixel for pixel.
+bool DrawnInSquares(const QFont &font, const QString &line, int scale)
+{
+    const QFontMetrics metrics(font);
+    QImage image(QSize(metrics.horizontalAdvance(line) + 40, metrics.height() + 20) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(20, 10 + metrics.ascent()), line);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(x - x % scale, y - y % scale))
+                return false;
+        }
+    }
+    return true;
+}
+
 // The room a line edit gives its text, in window pixels: inside its frame
 // and the edit's own margin of 2 on each side.
 int FieldRoom(QLineEdit *edit)
@@ -248,6 +271,26 @@ private slots:
                       fit.drawn, fit.room);
         }
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral("; "))));
+    }
+
+    // On a screen scaled by a whole number the window font is the bitmap
+    // face enlarged: captions, buttons and fields alike.
+    void wholeScaleDrawsTheBitmapEnlarged()
+    {
+        const qreal ratio = vcl::qt::Window(Form1)->devicePixelRatioF();
+        if (ratio < 2 || ratio != std::round(ratio))
+            QSKIP("the screen is not scaled by a whole number above 1");
+        const int scale = static_cast<int>(ratio);
+        for (const auto &[control, text] : std::initializer_list<std::pair<vcl::TControl *, QString>>{
+                 {Form1->lblSideA, QStringLiteral("Side A")},
+                 {Form1->lblRightTriangle, QStringLiteral("This is a right triangle.")},
+                 {Form1->cmdCalculate, QStringLiteral("Calculate")},
+                 {Form1->txtAngleB, QStringLiteral("53.130102354156")}}) {
+            QWidget *widget = vcl::qt::Widget(control);
+            QVERIFY2(widget->font().families().constFirst().startsWith(QStringLiteral("Keskor Window Squares")),
+                     qPrintable(widget->font().families().join(QLatin1Char(','))));
+            QVERIFY2(DrawnInSquares(widget->font(), text, scale), qPrintable(text));
+        }
     }
 
     // The help window's topic list shows each title whole.

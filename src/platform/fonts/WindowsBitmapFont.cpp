@@ -2,6 +2,7 @@
 
 #include "BitmapStrike.h"
 #include "PcfWriter.h"
+#include "SquareOutlineWriter.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -173,6 +174,17 @@ std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::s
     std::vector<PcfFont> strikes;
     ForEachStrike(file, only, [&strikes](const BitmapStrike &strike) {
         strikes.push_back({strike.pixelHeight, strike.bold, ToPcf(strike)});
+    });
+    return strikes;
+}
+
+std::vector<PcfFont> BitmapFontToSquares(std::span<const unsigned char> file, std::span<const StrikeKey> only,
+                                         const std::string &family)
+{
+    std::vector<PcfFont> strikes;
+    ForEachStrike(file, only, [&](const BitmapStrike &strike) {
+        strikes.push_back({strike.pixelHeight, strike.bold,
+                           ToSquareOutlineFont(strike, family + " " + std::to_string(strike.pixelHeight))});
     });
     return strikes;
 }

@@ -35,6 +35,13 @@ struct StrikeKey {
 // format, a damaged file) gives no strikes.
 std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::span<const StrikeKey> only = {});
 
+// The strikes `only` names, each as a scalable font whose glyphs are its
+// pixels as squares (SquareOutlineWriter.h), named FAMILY and the strike's
+// pixel height ("Squares 11"): a screen scaled by a whole number shows them
+// as the bitmap enlarged pixel for pixel. The bytes are TrueType, not PCF.
+std::vector<PcfFont> BitmapFontToSquares(std::span<const unsigned char> file, std::span<const StrikeKey> only,
+                                         const std::string &family);
+
 // The advance, in pixels, of each character of one strike (the bold form of
 // a regular strike when bold is asked for); empty when the file has no such
 // strike. What the text takes on screen when drawn in it.

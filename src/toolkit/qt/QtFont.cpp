@@ -35,6 +35,9 @@ int PixelsOf(const TFont &font)
     return font.height > 0 ? font.height : (font.size * 96 + 36) / 72;
 }
 
+// The family of the strikes drawn as squares, followed by their size.
+constexpr const char *kSquaresFamily = "Keskor Window Squares";
+
 // Device pixels to the window's pixel: above 1 on a scaled screen.
 qreal DeviceRatio()
 {
@@ -51,6 +54,14 @@ int DeviceStrike(int strike)
     if (std::abs(scaled - device) > 1e-6)
         return 0;
     return std::ranges::find(kWindowFontStrikes, device) != std::end(kWindowFontStrikes) ? device : 0;
+}
+
+// True when the screen is scaled by a whole number above 1: there the
+// window font is drawn as squares, each pixel of the bitmap enlarged.
+bool ScaledByWholeNumber()
+{
+    const qreal ratio = DeviceRatio();
+    return ratio >= 2 && std::abs(ratio - std::round(ratio)) < 1e-6;
 }
 
 int StrikeFor(int pixels)
@@ -89,6 +100,22 @@ public:
         return all;
     }
 
+    // The strike as squares, for a screen scaled by a whole number; true
+    // when it is (now) loaded.
+    bool LoadSquares(keskor::platform::StrikeKey key)
+    {
+        auto [place, added] = squares_.try_emplace(Key(key), false);
+        if (added && !file_.empty()) {
+            for (const keskor::platform::PcfFont &strike :
+                 keskor::platform::BitmapFontToSquares(file_, std::span(&key, 1), kSquaresFamily)) {
+                const QByteArray ttf(reinterpret_cast<const char *>(strike.pcf.data()),
+                                     static_cast<qsizetype>(strike.pcf.size()));
+                place->second = QFontDatabase::addApplicationFontFromData(ttf) >= 0;
+            }
+        }
+        return place->second;
+    }
+
     // Each character's advance in the strike, in pixels; empty without it.
     const std::map<char32_t, int> &Advances(keskor::platform::StrikeKey key)
     {
@@ -106,6 +133,7 @@ private:
     std::vector<unsigned char> file_ = keskor::platform::ReadFontFile(kWindowFontFile);
     std::map<std::pair<int, bool>, bool> tried_;  // strike -> loaded
     std::map<std::pair<int, bool>, std::map<char32_t, int>> advances_;
+    std::map<std::pair<int, bool>, bool> squares_;  // strike -> loaded
 };
 
 WindowFontStrikes &WindowStrikes()
@@ -204,6 +232,8 @@ QFont ToQFont(const TFont &font)
     const int device = DeviceStrike(StrikeFor(pixels));
     const keskor::platform::StrikeKey strike{device, font.style.bold};
     const bool bitmapFace = font.name == "MS Sans Serif" && device > 0 && LoadWindowStrikes({&strike, 1});
+    const bool squares = font.name == "MS Sans Serif" && ScaledByWholeNumber() &&
+                         WindowStrikes().LoadSquares({StrikeFor(pixels), font.style.bold});
     // Metric-compatible first, then look-alikes, then whatever sans there is.
     // A bitmap face without a strike of the right size is left out: Qt would
     // draw its nearest strike unscaled.
@@ -211,6 +241,10 @@ QFont ToQFont(const TFont &font)
                          QStringLiteral("sans-serif")};
     if (bitmapFace || font.name != "MS Sans Serif")
         families.prepend(QString::fromStdString(font.name));
+    if (squares) {
+        families.prepend(QStringLiteral("%1 %2").arg(QLatin1String(kSquaresFamily)).arg(StrikeFor(pixels)));
+        result.setHintingPreference(QFont::PreferNoHinting);  // the squares lie on the pixels already
+    }
     result.setFamilies(families);
     result.setPixelSize(StrikeFor(pixels));
     result.setBold(font.style.bold);
@@ -219,7 +253,7 @@ QFont ToQFont(const TFont &font)
     result.setStrikeOut(font.style.strikeOut);
     result.setStyleStrategy(QFont::NoAntialias);
     // A look-alike standing for the bitmap face takes no more room than it.
-    if (font.name == "MS Sans Serif" && !bitmapFace) {
+    if (font.name == "MS Sans Serif" && !bitmapFace && !squares) {
         if (const qreal size = LookAlikePixels(result, {StrikeFor(pixels), font.style.bold}); size > 0)
             SetPixels(result, size);
     }
