@@ -13,6 +13,9 @@ namespace {
 // Font units to one pixel of the strike.
 constexpr int kUnitsPerPixel = 64;
 
+// A glyph's points are counted in 16 bits, four to a run of ink.
+constexpr std::size_t kMostRuns = 0xFFFF / 4;
+
 // Big-endian, as TrueType keeps its numbers.
 class Bytes {
 public:
@@ -156,6 +159,8 @@ std::vector<unsigned char> ToSquareOutlineFont(const BitmapStrike &strike, const
     for (const BitmapGlyph &glyph : strike.glyphs) {
         outlines.push_back(Squares(glyph));
         advances.push_back(glyph.advance * kUnitsPerPixel);
+        if (outlines.back().runs.size() > kMostRuns)
+            return {};
     }
     Box all{};
     int maxPoints = 0, maxContours = 0, widest = 0;

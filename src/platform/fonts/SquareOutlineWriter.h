@@ -11,8 +11,9 @@
 
 namespace keskor::platform {
 
-// One em is the strike's pixel height. Codes must be below U+10000;
-// otherwise, or for an empty strike, the result is empty.
+// One em is the strike's pixel height. Codes must be below U+10000 and no
+// glyph may hold more than 16383 runs of ink; otherwise, or for an empty
+// strike, the result is empty.
 std::vector<unsigned char> ToSquareOutlineFont(const BitmapStrike &strike, const std::string &family);
 
 }  // namespace keskor::platform
