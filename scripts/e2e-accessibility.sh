@@ -3,10 +3,12 @@
 # calculator: installs a build tree into a fresh temporary prefix, starts a
 # private virtual X server and session bus, and reads the program through
 # the accessibility bus while working it with keys
-# (tests/e2e/accessibility.sh).
-#   scripts/e2e-accessibility.sh [BUILD_DIR]     (default: build)
-# Needs Xvfb, xdotool, dbus, at-spi2-core and python3-pyatspi
-# (scripts/setup-debian.sh).
+# (tests/e2e/accessibility.sh); with "screen-reader", has a real screen
+# reader (Orca) listen instead (tests/e2e/screen_reader.sh), and keeps what
+# it said in BUILD_DIR/screen-reader-speech.txt.
+#   scripts/e2e-accessibility.sh [BUILD_DIR] [screen-reader]  (default: build)
+# Needs Xvfb, xdotool, dbus, at-spi2-core and python3-pyatspi, and orca for
+# the screen reader (scripts/setup-debian.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${1:-$root/build}")"
@@ -16,9 +18,16 @@ build="$(realpath -m "${1:-$root/build}")"
 . "$root/tests/e2e/harness.sh"
 
 # The session bus, and with it the accessibility bus it starts, ends with
-# the scenario.
+# the scenario. Its services keep desktop settings in memory and their files
+# in the temporary folder.
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-scenario_prefix=(dbus-run-session --)
-run_scenario none "$root/tests/e2e/accessibility.sh" "$prefix/bin/keskor" \
+mkdir -p "$work/home"
+scenario_prefix=(env HOME="$work/home" GSETTINGS_BACKEND=memory dbus-run-session --)
+scenario="$root/tests/e2e/accessibility.sh"
+if [ "${2:-}" = screen-reader ]; then
+  scenario="$root/tests/e2e/screen_reader.sh"
+  export KESKOR_SPEECH_LOG="$build/screen-reader-speech.txt"
+fi
+run_scenario none "$scenario" "$prefix/bin/keskor" \
   2> >(grep -v 'Failed to set fd limit' >&2)
 exit "$status"

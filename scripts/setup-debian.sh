@@ -27,6 +27,7 @@ test_packages=(
   binutils-mingw-w64-i686 libz-mingw-w64
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
   dbus at-spi2-core python3-pyatspi   # what a screen reader reads
+  orca                           # and a screen reader that says it
   librsvg2-bin                   # drawings rendered for comparison
   desktop-file-utils appstream
   lintian debootstrap           # the package check

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Reads the running calculator the way a screen reader does, through the
 accessibility bus (AT-SPI), while keys are typed into it as a person would:
-every field must be named by its caption, no text may be nameless, the
-right-angle notice must be announced when it appears, and the About window
-must read as texts and two links.
+every field must be named by its caption, no text may be nameless, a field
+the focus selects must report its whole text as selected and as one run of
+attributes (a screen reader speaks the line from those), the right-angle
+notice must be announced when it appears, and the About window must read as
+texts and two links.
 
     accessibility.py PID
 
@@ -205,8 +207,35 @@ def right_triangle(main):
         raise Failure("the area field reads %r" % area.queryText().getText(0, -1))
     print("   announced as a notification; area 6")
 
+    step("a field the focus selects reports its whole text, selected and in one run")
+    for how, name, expected in [(["Tab"], "Angle a", "36.869897645844"), (["Tab"], "Angle b", "53.130102354156"),
+                                (["Tab"], "Angle c", "90"), (["alt+a", "shift+Tab", "shift+Tab"], "Area", "6")]:
+        keys(*how)
+        whole_text_selected(main, name, expected)
+        print("   %s: %r selected, one run" % (name, expected))
+
     keys("Escape")
     poll(lambda: not showing(the_notice(main)), "the right-angle notice still shows after Clear")
+
+
+def focused(obj):
+    return fresh(obj).getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def whole_text_selected(main, name, expected):
+    field = [obj for obj in descendants(main) if obj.name == name and obj.getRoleName() == "text"][0]
+    poll(lambda: focused(field), "field %r did not take the focus" % name)
+    text = field.queryText()
+    poll(lambda: text.getNSelections() == 1, "field %r has no selection" % name)
+    start, end = text.getSelection(0)
+    if (start, end) != (0, len(expected)) or text.getText(start, end) != expected:
+        raise Failure("field %r reads %r, selected %d-%d (%r); expected all of %r"
+                      % (name, text.getText(0, -1), start, end, text.getText(start, end), expected))
+    for offset in range(len(expected)):
+        _, start, end = text.getAttributeRun(offset, False)
+        if (start, end) != (0, len(expected)):
+            raise Failure("field %r: the attribute run at %d is %d-%d, not the whole text 0-%d"
+                          % (name, offset, start, end, len(expected)))
 
 
 def error_dialog(app, main, title, text):

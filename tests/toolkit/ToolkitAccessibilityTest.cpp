@@ -1,10 +1,14 @@
 // What a screen reader is told about the layer's controls, read through Qt's
 // accessibility interfaces: a caption names the field it focuses, a label
 // with a click handler is a link that can be pressed, and a label that
-// names nothing and that the program hides and shows is a notice.
+// names nothing and that the program hides and shows is a notice; a field
+// reports its whole text, selection and attribute runs.
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
+
+#include <utility>
 
 #include "Forms.h"
 #include "QtAccess.h"
@@ -139,6 +143,81 @@ private slots:
         }
         QCOMPARE(int(Accessible(label)->role()), role);
         QVERIFY(!Accessible(label)->state().invisible);
+    }
+
+    // A screen reader speaks a focused field's line from its attribute runs
+    // and its selection: both must reach the last character.
+    void fieldReportsItsWholeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("two digits") << "90" << false;
+        QTest::newRow("a long result") << "36.869897645844" << false;
+        QTest::newRow("one digit, read-only") << "6" << true;
+        QTest::newRow("the longest result") << "-1.79769313486232E308" << true;
+    }
+
+    void fieldReportsItsWholeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, readOnly);
+        form_->first->SetText(text.toStdString());
+        form_->first->SetReadOnly(readOnly);
+        form_->first->SetFocus();
+        vcl::qt::LineEdit(form_->first)->selectAll();
+        QAccessibleInterface *field = Accessible(form_->first);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QCOMPARE(field->state().readOnly, readOnly);
+        QCOMPARE(field->state().editable, !readOnly);
+        QAccessibleTextInterface *textual = field->textInterface();
+        QVERIFY(textual);
+        const int length = static_cast<int>(text.size());
+        QCOMPARE(textual->characterCount(), length);
+        QCOMPARE(textual->text(0, length), text);
+
+        QCOMPARE(textual->selectionCount(), 1);
+        int start = -1, end = -1;
+        textual->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, length));
+        QCOMPARE(textual->text(start, end), text);
+
+        for (int offset = 0; offset < length; ++offset) {
+            textual->attributes(offset, &start, &end);
+            QVERIFY2(start <= offset && offset < end && start == 0 && end == length,
+                     qPrintable(QStringLiteral("run at %1: %2-%3").arg(offset).arg(start).arg(end)));
+        }
+        QCOMPARE(textual->textAtOffset(0, QAccessible::LineBoundary, &start, &end), text);
+
+        // Each character has its place on screen, left to right; one in
+        // sight is found again there.
+        QWidget *widget = vcl::qt::Widget(form_->first);
+        const QRect inSight(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        int previous = -1;
+        for (int offset = 0; offset < length; ++offset) {
+            const QRect place = textual->characterRect(offset);
+            QVERIFY(place.width() > 0 && place.left() > previous);
+            previous = place.left();
+            if (inSight.contains(place.center()))
+                QCOMPARE(textual->offsetAtPoint(place.center()), offset);
+        }
+
+        textual->removeSelection(0);
+        QCOMPARE(textual->selectionCount(), 0);
+        textual->setSelection(0, 1, length);
+        QCOMPARE(vcl::qt::LineEdit(form_->first)->selectedText(), text.mid(1));
+    }
+
+    void readOnlyFieldRefusesEditsFromAssistiveTools()
+    {
+        form_->first->SetText("6");
+        QAccessibleEditableTextInterface *editable = Accessible(form_->first)->editableTextInterface();
+        QVERIFY(editable);
+        editable->insertText(1, QStringLiteral("0"));
+        QCOMPARE(form_->first->Text(), "60");
+        form_->first->SetReadOnly(true);
+        editable->replaceText(0, 2, QStringLiteral("7"));
+        Accessible(form_->first)->setText(QAccessible::Value, QStringLiteral("8"));
+        QCOMPARE(form_->first->Text(), "60");
     }
 
 private:

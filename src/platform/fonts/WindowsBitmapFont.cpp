@@ -2,6 +2,7 @@
 
 #include "BitmapStrike.h"
 #include "PcfWriter.h"
+#include "SquareOutlineWriter.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -130,14 +131,18 @@ std::optional<BitmapStrike> ReadStrike(FT_Face face, std::span<const StrikeKey> 
 
 }  // namespace
 
-std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::span<const StrikeKey> only)
+namespace {
+
+// Calls take(strike) for each strike of the file that `only` names (every
+// one when empty), its bold forms included.
+template <typename Take>
+void ForEachStrike(std::span<const unsigned char> file, std::span<const StrikeKey> only, Take take)
 {
-    std::vector<PcfFont> strikes;
     if (file.empty() || file.size() > kMaxFileSize)
-        return strikes;
+        return;
     FT_Library rawLibrary = nullptr;
     if (FT_Init_FreeType(&rawLibrary) != 0)
-        return strikes;
+        return;
     const Library library(rawLibrary);
 
     const auto open = [&](FT_Long index) {
@@ -149,7 +154,7 @@ std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::s
     const Face first = open(0);
     const char *format = first ? FT_Get_Font_Format(first.get()) : nullptr;
     if (format == nullptr || std::string_view(format) != "Windows FNT")
-        return strikes;
+        return;
     const FT_Long faces = std::min<FT_Long>(first->num_faces, 32);
     for (FT_Long index = 0; index < faces; ++index) {
         const Face face = index == 0 ? nullptr : open(index);
@@ -157,11 +162,44 @@ std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::s
         if (!strike)
             continue;
         if (Wanted(only, strike->pixelHeight, strike->bold))
-            strikes.push_back({strike->pixelHeight, strike->bold, ToPcf(*strike)});
+            take(*strike);
         if (!strike->bold && Wanted(only, strike->pixelHeight, true))
-            strikes.push_back({strike->pixelHeight, true, ToPcf(Emboldened(*strike))});
+            take(Emboldened(*strike));
     }
+}
+
+}  // namespace
+
+std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::span<const StrikeKey> only)
+{
+    std::vector<PcfFont> strikes;
+    ForEachStrike(file, only, [&strikes](const BitmapStrike &strike) {
+        strikes.push_back({strike.pixelHeight, strike.bold, ToPcf(strike)});
+    });
     return strikes;
+}
+
+std::vector<PcfFont> BitmapFontToSquares(std::span<const unsigned char> file, std::span<const StrikeKey> only,
+                                         const std::string &family)
+{
+    std::vector<PcfFont> strikes;
+    ForEachStrike(file, only, [&](const BitmapStrike &strike) {
+        strikes.push_back({strike.pixelHeight, strike.bold,
+                           ToSquareOutlineFont(strike, family + " " + std::to_string(strike.pixelHeight))});
+    });
+    return strikes;
+}
+
+std::vector<std::pair<char32_t, int>> StrikeAdvances(std::span<const unsigned char> file, StrikeKey key)
+{
+    std::vector<std::pair<char32_t, int>> advances;
+    ForEachStrike(file, std::span(&key, 1), [&advances](const BitmapStrike &strike) {
+        if (!advances.empty())
+            return;  // the first of two strikes of one size
+        for (const BitmapGlyph &glyph : strike.glyphs)
+            advances.emplace_back(glyph.code, glyph.advance);
+    });
+    return advances;
 }
 
 std::vector<unsigned char> ReadFontFile(const std::string &path)

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace keskor::platform {
@@ -33,6 +34,18 @@ struct StrikeKey {
 // are named, only those. Anything else (another code page, another font
 // format, a damaged file) gives no strikes.
 std::vector<PcfFont> BitmapFontToPcf(std::span<const unsigned char> file, std::span<const StrikeKey> only = {});
+
+// The strikes `only` names, each as a scalable font whose glyphs are its
+// pixels as squares (SquareOutlineWriter.h), named FAMILY and the strike's
+// pixel height ("Squares 11"): a screen scaled by a whole number shows them
+// as the bitmap enlarged pixel for pixel. The bytes are TrueType, not PCF.
+std::vector<PcfFont> BitmapFontToSquares(std::span<const unsigned char> file, std::span<const StrikeKey> only,
+                                         const std::string &family);
+
+// The advance, in pixels, of each character of one strike (the bold form of
+// a regular strike when bold is asked for); empty when the file has no such
+// strike. What the text takes on screen when drawn in it.
+std::vector<std::pair<char32_t, int>> StrikeAdvances(std::span<const unsigned char> file, StrikeKey key);
 
 // The bytes of a font file: empty when it is missing, not a regular file,
 // unreadable or larger than any font file (4 MiB).

@@ -15,6 +15,7 @@
 #include "ClassicLookStyle.h"
 #include "DeferredIconStyle.h"
 #include "DisplayCheck.h"
+#include "FieldAccessible.h"
 #include "FirstPaintProbe.h"
 #include "Forms.h"
 #include "GuardedApplication.h"
@@ -53,6 +54,7 @@ TApplication::TApplication(int &argc, char **argv)
 {
     Application = this;
     InstallMessageFilter();
+    InstallFieldAccessibility();  // ahead of Qt's own line edit description
     peer_->localeWatch = std::make_unique<LocaleWatch>(*this);
     peer_->app->installEventFilter(peer_->localeWatch.get());
     // The main form closing ends the run, whatever other windows are open.

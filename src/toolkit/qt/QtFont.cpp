@@ -1,8 +1,10 @@
 #include "QtFont.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 
@@ -33,6 +35,9 @@ int PixelsOf(const TFont &font)
     return font.height > 0 ? font.height : (font.size * 96 + 36) / 72;
 }
 
+// The family of the strikes drawn as squares, followed by their size.
+constexpr const char *kSquaresFamily = "Keskor Window Squares";
+
 // Device pixels to the window's pixel: above 1 on a scaled screen.
 qreal DeviceRatio()
 {
@@ -49,6 +54,14 @@ int DeviceStrike(int strike)
     if (std::abs(scaled - device) > 1e-6)
         return 0;
     return std::ranges::find(kWindowFontStrikes, device) != std::end(kWindowFontStrikes) ? device : 0;
+}
+
+// True when the screen is scaled by a whole number above 1: there the
+// window font is drawn as squares, each pixel of the bitmap enlarged.
+bool ScaledByWholeNumber()
+{
+    const qreal ratio = DeviceRatio();
+    return ratio >= 2 && std::abs(ratio - std::round(ratio)) < 1e-6;
 }
 
 int StrikeFor(int pixels)
@@ -87,17 +100,111 @@ public:
         return all;
     }
 
+    // The strike as squares, for a screen scaled by a whole number; true
+    // when it is (now) loaded.
+    bool LoadSquares(keskor::platform::StrikeKey key)
+    {
+        auto [place, added] = squares_.try_emplace(Key(key), false);
+        if (added && !file_.empty()) {
+            for (const keskor::platform::PcfFont &strike :
+                 keskor::platform::BitmapFontToSquares(file_, std::span(&key, 1), kSquaresFamily)) {
+                const QByteArray ttf(reinterpret_cast<const char *>(strike.pcf.data()),
+                                     static_cast<qsizetype>(strike.pcf.size()));
+                place->second = QFontDatabase::addApplicationFontFromData(ttf) >= 0;
+            }
+        }
+        return place->second;
+    }
+
+    // Each character's advance in the strike, in pixels; empty without it.
+    const std::map<char32_t, int> &Advances(keskor::platform::StrikeKey key)
+    {
+        auto [place, added] = advances_.try_emplace(Key(key));
+        if (added) {
+            for (const auto &[code, advance] : keskor::platform::StrikeAdvances(file_, key))
+                place->second.emplace(code, advance);
+        }
+        return place->second;
+    }
+
 private:
     static std::pair<int, bool> Key(const keskor::platform::StrikeKey &key) { return {key.pixelHeight, key.bold}; }
 
     std::vector<unsigned char> file_ = keskor::platform::ReadFontFile(kWindowFontFile);
     std::map<std::pair<int, bool>, bool> tried_;  // strike -> loaded
+    std::map<std::pair<int, bool>, std::map<char32_t, int>> advances_;
+    std::map<std::pair<int, bool>, bool> squares_;  // strike -> loaded
 };
+
+WindowFontStrikes &WindowStrikes()
+{
+    static WindowFontStrikes strikes;  // Qt's font database, which it feeds, is the program's too
+    return strikes;
+}
 
 bool LoadWindowStrikes(std::span<const keskor::platform::StrikeKey> keys)
 {
-    static WindowFontStrikes strikes;  // Qt's font database, which it feeds, is the program's too
-    return strikes.Load(keys);
+    return WindowStrikes().Load(keys);
+}
+
+// A size in window pixels that may be fractional: set in points, which
+// take fractions, and which Qt turns into pixels at the screen's logical
+// resolution.
+void SetPixels(QFont &font, qreal pixels)
+{
+    const QScreen *screen = qGuiApp ? qGuiApp->primaryScreen() : nullptr;
+    font.setPointSizeF(pixels * 72.0 / (screen ? screen->logicalDotsPerInchY() : 96.0));
+}
+
+// Texts whose room in the bitmap face the look-alike must not exceed: the
+// characters of results (the longest result among them), and those of
+// captions in groups of a kind, so that no kind is much wider on its own.
+constexpr const char16_t *kRoomSamples[] = {
+    u"-1.79769313486232E308",      u"0123456789.",  u"ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+    u"abcdefghijklmnopqrstuvwxyz", u" &:.,;!?'()-",
+};
+
+// The bitmap face's width of a text; -1 when a character is missing.
+int BitmapWidth(const std::map<char32_t, int> &advances, const QString &text)
+{
+    int width = 0;
+    for (const char32_t code : text.toUcs4()) {
+        const auto found = advances.find(code);
+        if (found == advances.end())
+            return -1;
+        width += found->second;
+    }
+    return width;
+}
+
+// The look-alike's size, in window pixels, at which each sample takes no
+// more room than in the bitmap strike it stands for (which drew at 1x):
+// results and captions then keep to the boxes laid out for the bitmap face.
+// 0 when the strike's advances are unknown.
+qreal LookAlikePixels(QFont lookAlike, keskor::platform::StrikeKey strike)
+{
+    static std::map<std::pair<QString, std::pair<int, bool>>, qreal> sizes;  // by families and strike
+    const auto key = std::pair(lookAlike.families().join(u','), std::pair(strike.pixelHeight, strike.bold));
+    if (const auto known = sizes.find(key); known != sizes.end())
+        return known->second;
+    const std::map<char32_t, int> &advances = WindowStrikes().Advances(strike);
+    qreal chosen = 0;
+    if (!advances.empty()) {
+        for (qreal pixels = strike.pixelHeight; pixels >= strike.pixelHeight * 0.6; pixels -= 0.25) {
+            SetPixels(lookAlike, pixels);
+            const QFontMetricsF metrics(lookAlike);
+            const bool fits = std::ranges::all_of(kRoomSamples, [&](const char16_t *sample) {
+                const QString text = QString::fromUtf16(sample);
+                const int room = BitmapWidth(advances, text);
+                return room < 0 || metrics.horizontalAdvance(text) <= room;
+            });
+            chosen = pixels;
+            if (fits)
+                break;
+        }
+    }
+    sizes.emplace(key, chosen);
+    return chosen;
 }
 
 }  // namespace
@@ -125,6 +232,8 @@ QFont ToQFont(const TFont &font)
     const int device = DeviceStrike(StrikeFor(pixels));
     const keskor::platform::StrikeKey strike{device, font.style.bold};
     const bool bitmapFace = font.name == "MS Sans Serif" && device > 0 && LoadWindowStrikes({&strike, 1});
+    const bool squares = font.name == "MS Sans Serif" && ScaledByWholeNumber() &&
+                         WindowStrikes().LoadSquares({StrikeFor(pixels), font.style.bold});
     // Metric-compatible first, then look-alikes, then whatever sans there is.
     // A bitmap face without a strike of the right size is left out: Qt would
     // draw its nearest strike unscaled.
@@ -132,14 +241,22 @@ QFont ToQFont(const TFont &font)
                          QStringLiteral("sans-serif")};
     if (bitmapFace || font.name != "MS Sans Serif")
         families.prepend(QString::fromStdString(font.name));
+    if (squares) {
+        families.prepend(QStringLiteral("%1 %2").arg(QLatin1String(kSquaresFamily)).arg(StrikeFor(pixels)));
+        result.setHintingPreference(QFont::PreferNoHinting);  // the squares lie on the pixels already
+    }
     result.setFamilies(families);
-    // The look-alike takes the strike's size too, so captions keep to their boxes.
     result.setPixelSize(StrikeFor(pixels));
     result.setBold(font.style.bold);
     result.setItalic(font.style.italic);
     result.setUnderline(font.style.underline);
     result.setStrikeOut(font.style.strikeOut);
     result.setStyleStrategy(QFont::NoAntialias);
+    // A look-alike standing for the bitmap face takes no more room than it.
+    if (font.name == "MS Sans Serif" && !bitmapFace && !squares) {
+        if (const qreal size = LookAlikePixels(result, {StrikeFor(pixels), font.style.bold}); size > 0)
+            SetPixels(result, size);
+    }
     return result;
 }
 

@@ -26,6 +26,7 @@ namespace {
 using keskor::platform::BitmapFontToPcf;
 using keskor::platform::PcfFont;
 using keskor::platform::ReadFontFile;
+using keskor::platform::StrikeAdvances;
 using keskor::platform::StrikeKey;
 using Bytes = std::vector<unsigned char>;
 
@@ -116,11 +117,13 @@ const TinyGlyph kWide{
 // A font read back through FreeType, as the program's window font is.
 class ReadBack {
 public:
-    explicit ReadBack(const PcfFont &font)
+    // A scalable font is drawn `pixels` high.
+    explicit ReadBack(const PcfFont &font, int pixels = 0)
     {
         EXPECT_EQ(FT_Init_FreeType(&library_), 0);
         ok_ = FT_New_Memory_Face(library_, font.pcf.data(), static_cast<FT_Long>(font.pcf.size()), 0, &face_) == 0 &&
-              FT_Select_Charmap(face_, FT_ENCODING_UNICODE) == 0 && FT_Select_Size(face_, 0) == 0;
+              FT_Select_Charmap(face_, FT_ENCODING_UNICODE) == 0 &&
+              (pixels > 0 ? FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixels)) : FT_Select_Size(face_, 0)) == 0;
     }
     ~ReadBack()
     {
@@ -140,7 +143,7 @@ public:
     // The glyph's cell, rows from the ascent down to the descent, as text.
     std::vector<std::string> Picture(char32_t code, int *advance = nullptr) const
     {
-        if (FT_Load_Char(face_, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
+        if (FT_Load_Char(face_, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_NO_HINTING) != 0)
             return {};
         const FT_GlyphSlot slot = face_->glyph;
         if (advance)
@@ -213,6 +216,63 @@ TEST(BitmapFont, GivesOnlyTheStrikeAskedFor)
     EXPECT_TRUE(bold[0].bold);
     EXPECT_EQ(BitmapFontToPcf(file, std::array{StrikeKey{7, false}}).size(), 1u);
     EXPECT_TRUE(BitmapFontToPcf(file, std::array{StrikeKey{8, false}}).empty());  // the cell height is not the size
+}
+
+// The rows without the empty ones above and below, as an outline's
+// picture comes.
+std::vector<std::string> Inked(std::vector<std::string> rows)
+{
+    const auto blank = [](const std::string &row) { return row.find('#') == std::string::npos; };
+    while (!rows.empty() && blank(rows.front()))
+        rows.erase(rows.begin());
+    while (!rows.empty() && blank(rows.back()))
+        rows.pop_back();
+    return rows;
+}
+
+std::vector<std::string> Doubled(const std::vector<std::string> &rows)
+{
+    std::vector<std::string> doubled;
+    for (const std::string &row : rows) {
+        std::string wide;
+        for (const char pixel : row)
+            wide += std::string(2, pixel);
+        doubled.push_back(wide);
+        doubled.push_back(wide);
+    }
+    return doubled;
+}
+
+TEST(BitmapFont, SquaresDrawTheStrikeEnlargedPixelForPixel)
+{
+    const auto fonts = keskor::platform::BitmapFontToSquares(
+        MakeFnt({kA, kWide}, 'A'), std::array{StrikeKey{7, false}, StrikeKey{7, true}}, "Tiny");
+    ASSERT_EQ(fonts.size(), 2u);
+    const ReadBack regular(fonts[0], 7), bold(fonts[1], 7), regular2x(fonts[0], 14), bold2x(fonts[1], 14);
+    ASSERT_TRUE(regular.Ok() && bold.Ok() && regular2x.Ok() && bold2x.Ok());
+    EXPECT_EQ(regular.Format(), "TrueType");
+    EXPECT_EQ(regular.Family(), "Tiny 7");
+    EXPECT_FALSE(regular.Bold());
+    EXPECT_TRUE(bold.Bold());
+    int advance = 0;
+    EXPECT_EQ(regular.Picture('A', &advance), Inked(kA.rows));
+    EXPECT_EQ(advance, 5);
+    EXPECT_EQ(regular.Picture('B'), Inked(kWide.rows));
+    EXPECT_EQ(regular2x.Picture('A', &advance), Doubled(Inked(kA.rows)));
+    EXPECT_EQ(advance, 10);
+    EXPECT_EQ(regular2x.Picture('B'), Doubled(Inked(kWide.rows)));
+    EXPECT_EQ(bold2x.Picture('A', &advance), Doubled(bold.Picture('A')));
+    EXPECT_EQ(advance, 12);
+}
+
+TEST(BitmapFont, AdvancesOfOneStrike)
+{
+    const Bytes file = MakeFnt({kA, kWide}, 'A');
+    using Advances = std::vector<std::pair<char32_t, int>>;
+    EXPECT_EQ(StrikeAdvances(file, {7, false}), (Advances{{U'A', 5}, {U'B', kWide.Width()}}));
+    EXPECT_EQ(StrikeAdvances(file, {7, true}), (Advances{{U'A', 6}, {U'B', kWide.Width() + 1}}));
+    EXPECT_TRUE(StrikeAdvances(file, {8, false}).empty());
+    EXPECT_TRUE(StrikeAdvances(Bytes{}, {7, false}).empty());
 }
 
 TEST(BitmapFont, RefusesWhatIsNotAnAnsiBitmapFont)
