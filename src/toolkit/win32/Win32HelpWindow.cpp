@@ -55,6 +55,7 @@ struct HelpWindowState {
     WNDPROC listProcedure = nullptr;
     WNDPROC textProcedure = nullptr;
     FontHandle font{TFont{}};
+    int widestTitle = 0;  // in pixels, in the list
     std::shared_ptr<const help::Document> document;
 };
 
@@ -64,10 +65,13 @@ std::unique_ptr<HelpWindowState> &State()
     return state;
 }
 
+// The list takes a quarter of the width, more for longer titles, up to
+// two fifths.
 void LayOut(const HelpWindowState &state, int width, int height)
 {
     const int inner = std::max(width - 2 * kMargin - kSpacing, 0);
-    const int listWidth = inner / 4;
+    const int titles = state.widestTitle + 2 * kItemIndent + GetSystemMetrics(SM_CXVSCROLL);
+    const int listWidth = std::min(std::max(inner / 4, titles), inner * 2 / 5);
     const int innerHeight = std::max(height - 2 * kMargin, 0);
     MoveWindow(state.list, kMargin, kMargin, listWidth, innerHeight, TRUE);
     MoveWindow(state.text, kMargin + listWidth + kSpacing, kMargin, inner - listWidth, innerHeight, TRUE);
@@ -142,6 +146,7 @@ void Render(const HelpWindowState &state, const help::Topic &topic)
 {
     struct Run {
         LONG from;
+        LONG lastItem;  // where the run's last item starts
         LONG to;
     };
     const std::wstring bullet = L"\u2022 ";
@@ -157,9 +162,9 @@ void Render(const HelpWindowState &state, const help::Topic &topic)
             content += bullet;
         content += Widen(block.text);
         if (isItem && inItems)
-            items.back().to = static_cast<LONG>(content.size());
+            items.back() = {items.back().from, start, static_cast<LONG>(content.size())};
         else if (isItem)
-            items.push_back({start, static_cast<LONG>(content.size())});
+            items.push_back({start, start, static_cast<LONG>(content.size())});
         inItems = isItem;
     }
     const int hanging = TextWidth(state.text, state.font.Get(), bullet);
@@ -170,6 +175,9 @@ void Render(const HelpWindowState &state, const help::Topic &topic)
         for (const Run &run : items) {
             Select(state.text, run.from, run.to);
             SetParagraphs(state.text, kItemIndent, hanging, kItemSpaceAfter);
+            // The text after a list stands apart from it as from a paragraph.
+            Select(state.text, run.lastItem, run.to);
+            SetParagraphs(state.text, kItemIndent, hanging, kParagraphSpaceAfter);
         }
     });
 }
@@ -319,10 +327,17 @@ public:
         state.document = page.document;
         SendMessageW(state.list, WM_SETREDRAW, FALSE, 0);
         SendMessageW(state.list, LB_RESETCONTENT, 0, 0);
+        state.widestTitle = 0;
         if (state.document) {
-            for (const help::Topic &topic : state.document->topics)
-                SendMessageW(state.list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(topic.title).c_str()));
+            for (const help::Topic &topic : state.document->topics) {
+                const std::wstring title = Widen(topic.title);
+                SendMessageW(state.list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title.c_str()));
+                state.widestTitle = std::max(state.widestTitle, TextWidth(state.list, state.font.Get(), title));
+            }
         }
+        RECT client{};
+        GetClientRect(state.window, &client);
+        LayOut(state, client.right, client.bottom);
         SendMessageW(state.list, WM_SETREDRAW, TRUE, 0);
         InvalidateRect(state.list, nullptr, TRUE);
         if (const auto *shown = std::get_if<help::ShownTopic>(&page.shown)) {
