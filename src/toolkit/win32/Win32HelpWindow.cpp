@@ -284,6 +284,9 @@ HelpWindowState &MakeWindow(HWND owner)
     state.text = MakeChild(state.window, TextClass(), WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 2);
     for (HWND child : {state.list, state.text})
         ApplyFont(child, state.font.Get());
+    // A rich edit control holds 32,767 characters unless told otherwise; a
+    // topic's text is never longer than its file.
+    SendMessageW(state.text, EM_EXLIMITTEXT, 0, static_cast<LPARAM>(2 * help::kMaxFileSize));
     state.listProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(state.list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ChildProcedure)));
     state.textProcedure = reinterpret_cast<WNDPROC>(
