@@ -9,6 +9,7 @@
 
 #include "Graphics.h"
 #include "HelpPlacement.h"
+#include "HelpRichText.h"
 #include "Win32Font.h"
 #include "Win32Text.h"
 
@@ -24,7 +25,6 @@ constexpr int kClientHeight = 380;
 constexpr int kMargin = 8;
 constexpr int kSpacing = 6;
 constexpr int kTwipsPerPixel = 15;  // at 96 pixels per inch
-constexpr int kTwipsPerPoint = 20;
 // Room after a topic's title, a paragraph and an item, in pixels; the
 // title is this much larger than the text.
 constexpr int kTitleSpaceAfter = 8;
@@ -77,35 +77,6 @@ void LayOut(const HelpWindowState &state, int width, int height)
     MoveWindow(state.text, kMargin + listWidth + kSpacing, kMargin, inner - listWidth, innerHeight, TRUE);
 }
 
-void Select(HWND text, LONG from, LONG to)
-{
-    CHARRANGE range{from, to};
-    SendMessageW(text, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-}
-
-void SetCharacters(HWND text, bool bold, int twips)
-{
-    CHARFORMAT2W format{};
-    format.cbSize = sizeof format;
-    format.dwMask = CFM_BOLD | CFM_SIZE;
-    format.dwEffects = bold ? CFE_BOLD : 0;
-    format.yHeight = twips;
-    SendMessageW(text, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-}
-
-// `firstLine` and `hanging` in pixels: the first line's indent, and how much
-// further the lines after it start.
-void SetParagraphs(HWND text, int firstLine, int hanging, int spaceAfter)
-{
-    PARAFORMAT2 format{};
-    format.cbSize = sizeof format;
-    format.dwMask = PFM_STARTINDENT | PFM_OFFSET | PFM_SPACEAFTER;
-    format.dxStartIndent = firstLine * kTwipsPerPixel;
-    format.dxOffset = hanging * kTwipsPerPixel;
-    format.dySpaceAfter = spaceAfter * kTwipsPerPixel;
-    SendMessageW(text, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
-}
-
 int TextWidth(HWND window, HFONT font, const std::wstring &text)
 {
     HDC dc = GetDC(window);
@@ -117,69 +88,52 @@ int TextWidth(HWND window, HFONT font, const std::wstring &text)
     return size.cx;
 }
 
-// Replaces the text and its formats in one go, drawn once at the end.
-template <typename Format>
-void Replace(HWND text, const std::wstring &content, Format format)
+// Replaces the control's text with the rich text, drawn once at the end.
+void StreamIn(HWND text, const std::string &rtf)
 {
+    struct Source {
+        const std::string *text;
+        std::size_t at;
+    } source{&rtf, 0};
+    EDITSTREAM stream{};
+    stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
+    stream.pfnCallback = [](DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG *given) -> DWORD {
+        auto &from = *reinterpret_cast<Source *>(cookie);
+        const std::size_t count = std::min(static_cast<std::size_t>(wanted), from.text->size() - from.at);
+        std::copy_n(from.text->data() + from.at, count, buffer);
+        from.at += count;
+        *given = static_cast<LONG>(count);
+        return 0;
+    };
     SendMessageW(text, WM_SETREDRAW, FALSE, 0);
-    SetWindowTextW(text, content.c_str());
-    const int textTwips = TFont{}.size * kTwipsPerPoint;
-    Select(text, 0, -1);
-    SetCharacters(text, false, textTwips);
-    SetParagraphs(text, 0, 0, kParagraphSpaceAfter);
-    format(textTwips);
-    Select(text, 0, 0);
+    SendMessageW(text, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
+    SendMessageW(text, EM_SETSEL, 0, 0);
     SendMessageW(text, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(text, nullptr, TRUE);
 }
 
-void ShowMessage(const HelpWindowState &state, const std::string &message)
+HelpLook Look(const HelpWindowState &state)
 {
-    Replace(state.text, Widen(message), [](int) {});
+    const TFont font;
+    const int halfPoints = 2 * font.size;
+    return {"MS Sans Serif",
+            halfPoints,
+            static_cast<int>(halfPoints * kTitleScale + 0.5),
+            kTitleSpaceAfter * kTwipsPerPixel,
+            kParagraphSpaceAfter * kTwipsPerPixel,
+            kItemSpaceAfter * kTwipsPerPixel,
+            kItemIndent * kTwipsPerPixel,
+            TextWidth(state.text, state.font.Get(), L"\u2022 ") * kTwipsPerPixel};
 }
 
-// The title in bold and larger, then the paragraphs and the items, an item
-// with a bullet and the lines after its first indented past it. Paragraphs
-// end in CR, the control's own paragraph mark, so that positions in the
-// text are the control's.
+void ShowMessage(const HelpWindowState &state, const std::string &message)
+{
+    StreamIn(state.text, MessageRtf(message, Look(state)));
+}
+
 void Render(const HelpWindowState &state, const help::Topic &topic)
 {
-    struct Run {
-        LONG from;
-        LONG lastItem;  // where the run's last item starts
-        LONG to;
-    };
-    const std::wstring bullet = L"\u2022 ";
-    std::wstring content = Widen(topic.title);
-    const LONG titleEnd = static_cast<LONG>(content.size());
-    std::vector<Run> items;  // runs of consecutive items
-    bool inItems = false;
-    for (const help::Block &block : topic.blocks) {
-        content += L'\r';
-        const LONG start = static_cast<LONG>(content.size());
-        const bool isItem = block.kind == help::Block::Kind::Bullet;
-        if (isItem)
-            content += bullet;
-        content += Widen(block.text);
-        if (isItem && inItems)
-            items.back() = {items.back().from, start, static_cast<LONG>(content.size())};
-        else if (isItem)
-            items.push_back({start, start, static_cast<LONG>(content.size())});
-        inItems = isItem;
-    }
-    const int hanging = TextWidth(state.text, state.font.Get(), bullet);
-    Replace(state.text, content, [&](int textTwips) {
-        Select(state.text, 0, titleEnd);
-        SetCharacters(state.text, true, static_cast<int>(textTwips * kTitleScale));
-        SetParagraphs(state.text, 0, 0, kTitleSpaceAfter);
-        for (const Run &run : items) {
-            Select(state.text, run.from, run.to);
-            SetParagraphs(state.text, kItemIndent, hanging, kItemSpaceAfter);
-            // The text after a list stands apart from it as from a paragraph.
-            Select(state.text, run.lastItem, run.to);
-            SetParagraphs(state.text, kItemIndent, hanging, kParagraphSpaceAfter);
-        }
-    });
+    StreamIn(state.text, TopicRtf(topic, Look(state)));
 }
 
 void ShowSelectedTopic(const HelpWindowState &state)
