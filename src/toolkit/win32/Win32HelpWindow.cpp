@@ -88,23 +88,29 @@ int TextWidth(HWND window, HFONT font, const std::wstring &text)
     return size.cx;
 }
 
+// Hands the rich text to the control a buffer at a time.
+struct RtfSource {
+    const std::string *text;
+    std::size_t at;
+};
+
+DWORD CALLBACK ReadRtf(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG *given)
+{
+    auto &source = *reinterpret_cast<RtfSource *>(cookie);
+    const std::size_t count = std::min(static_cast<std::size_t>(wanted), source.text->size() - source.at);
+    std::copy_n(source.text->data() + source.at, count, buffer);
+    source.at += count;
+    *given = static_cast<LONG>(count);
+    return 0;
+}
+
 // Replaces the control's text with the rich text, drawn once at the end.
 void StreamIn(HWND text, const std::string &rtf)
 {
-    struct Source {
-        const std::string *text;
-        std::size_t at;
-    } source{&rtf, 0};
+    RtfSource source{&rtf, 0};
     EDITSTREAM stream{};
     stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
-    stream.pfnCallback = [](DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG *given) -> DWORD {
-        auto &from = *reinterpret_cast<Source *>(cookie);
-        const std::size_t count = std::min(static_cast<std::size_t>(wanted), from.text->size() - from.at);
-        std::copy_n(from.text->data() + from.at, count, buffer);
-        from.at += count;
-        *given = static_cast<LONG>(count);
-        return 0;
-    };
+    stream.pfnCallback = ReadRtf;
     SendMessageW(text, WM_SETREDRAW, FALSE, 0);
     SendMessageW(text, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
     SendMessageW(text, EM_SETSEL, 0, 0);
