@@ -33,15 +33,15 @@ constexpr int kItemSpaceAfter = 2;
 constexpr int kItemIndent = 12;
 constexpr double kTitleScale = 1.3;
 
-// The rich edit control's class; its library stays loaded for the run.
+// The rich edit control's class; its library, part of every Windows since
+// XP (the older one before), stays loaded for the run.
 const wchar_t *TextClass()
 {
     static const wchar_t *const name = []() -> const wchar_t * {
         if (LoadLibraryW(L"msftedit.dll"))
             return MSFTEDIT_CLASS;
-        if (LoadLibraryW(L"riched20.dll"))
-            return RICHEDIT_CLASSW;
-        return L"EDIT";  // plain text, without the formats
+        LoadLibraryW(L"riched20.dll");
+        return RICHEDIT_CLASSW;
     }();
     return name;
 }
