@@ -49,7 +49,9 @@ public:
         }
     }
 
-    std::string Finish() { return out_ + "}"; }
+    // The last paragraph ends with a mark of its own too: without one, the
+    // control gives it the format of the paragraph before.
+    std::string Finish() { return out_ + (started_ ? "\\par}" : "}"); }
 
 private:
     std::string out_;
