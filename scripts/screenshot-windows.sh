@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the Windows build of the calculator under Wine on a virtual X
-# display with a window manager, and saves a PNG of its main window.
+# display with a window manager, and saves a PNG of its main window, then one
+# of its help window (F1) beside it, named after the first with
+# "help-window" for "main-window" (else "-help" added).
 #   scripts/screenshot-windows.sh [output.png] [build-dir | unpacked-zip-folder]
 # Defaults: keskor-windows-main-window.png in the current directory,
 # build-windows (scripts/test-windows.sh makes it). Given the folder of the
@@ -45,5 +47,19 @@ done
 [ -n "$id" ] || { echo "the main window did not appear" >&2; exit 1; }
 sleep 1  # the first paint
 import -frame -window "$id" "$out"  # with the window manager's title bar
+
+if [[ "$out" == *main-window.png ]]; then help_out="${out%main-window.png}help-window.png"; else help_out="${out%.png}-help.png"; fi
+xdotool windowactivate --sync "$id" 2>/dev/null || true
+xdotool key F1
+help=""
+for _ in $(seq 1 100); do
+  help="$(xdotool search --onlyvisible --name '^Keskor Help$' 2>/dev/null | head -n1 || true)"
+  [ -n "$help" ] && break
+  sleep 0.1
+done
+[ -n "$help" ] || { echo "the help window did not appear" >&2; exit 1; }
+sleep 1
+import -frame -window "$help" "$help_out"
 "$root/scripts/wine-run.sh" "$prefix" --stop
 echo "$out"
+echo "$help_out"

@@ -10,8 +10,7 @@
 
 #include <QWidget>
 
-#include "HelpWindow.h"
-#include "WinHelp.h"
+#include "QtHelpWindow.h"
 
 namespace {
 
@@ -35,9 +34,9 @@ int HelpWindowFuzzBody(const std::uint8_t *data, std::size_t size)
         out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
     }
     QWidget owner;
-    const bool shown =
-        keskor::platform::WinHelp(&owner, "KESKOR.HLP", keskor::platform::kHelpContext, 1, {Directory().string()});
-    const auto *window = owner.findChild<keskor::platform::HelpWindow *>();
+    const bool shown = vcl::qt::RunHelpCommand(
+        &owner, {"KESKOR.HLP", {Directory().string()}, keskor::platform::help::kHelpContext, 1, "Keskor"});
+    const auto *window = owner.findChild<vcl::qt::HelpWindow *>();
     if (window == nullptr || !window->isVisible())
         std::abort();
     if (shown != window->CurrentContext().has_value())

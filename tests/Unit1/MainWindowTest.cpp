@@ -23,11 +23,11 @@
 #include "EnvironmentOverride.h"
 #include "ExtCtrls.h"
 #include "FpuControl.h"
-#include "HelpWindow.h"
 #include "Menus.h"
 #include "ModalCatcher.h"
 #include "PrivateLocales.h"
 #include "QtAccess.h"
+#include "QtHelpWindow.h"
 #include "StdCtrls.h"
 #include "Unit1.h"
 
@@ -70,9 +70,9 @@ QWidget *FocusTarget()
     return vcl::qt::Window(Form1)->focusWidget() ? vcl::qt::Window(Form1)->focusWidget() : vcl::qt::Window(Form1);
 }
 
-keskor::platform::HelpWindow *HelpWindowOf()
+vcl::qt::HelpWindow *HelpWindowOf()
 {
-    return vcl::qt::Window(Form1)->findChild<keskor::platform::HelpWindow *>();
+    return vcl::qt::Window(Form1)->findChild<vcl::qt::HelpWindow *>();
 }
 
 const char *const kAllFields[] = {"txtSideA",  "txtSideB",  "txtSideC",  "txtAngleA",
@@ -478,7 +478,7 @@ private slots:
             QTest::keyClick(FocusTarget(), Qt::Key_F1);
         else
             vcl::qt::Action(Form1->mnuHelpContents)->trigger();
-        keskor::platform::HelpWindow *help = HelpWindowOf();
+        vcl::qt::HelpWindow *help = HelpWindowOf();
         QVERIFY(help);
         QVERIFY(help->isVisible());
         QVERIFY2(help->CurrentContext() == 1u, help->Message().c_str());
@@ -498,7 +498,7 @@ private slots:
         vcl::Application->SetHelpFile(file.toStdString());
         QTest::keyClick(FocusTarget(), Qt::Key_F1);
         vcl::Application->SetHelpFile("KESKOR.HLP");
-        keskor::platform::HelpWindow *help = HelpWindowOf();
+        vcl::qt::HelpWindow *help = HelpWindowOf();
         QVERIFY(help);
         QCOMPARE(help->windowTitle(), QStringLiteral("Keskor Help"));
     }

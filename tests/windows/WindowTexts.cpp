@@ -4,6 +4,9 @@
 // First line: "window LEFT TOP RIGHT BOTTOM" (the outer rectangle on the
 // screen). Then one line per child window, in tab order:
 //   CLASS <TAB> VISIBLE(0/1) <TAB> CLIENT-X,CLIENT-Y <TAB> SCREEN-CENTRE-X,Y <TAB> TEXT
+// A checked radio item or check box adds "checked <TAB> TEXT"; a list box
+// adds "item <TAB> INDEX <TAB> TEXT" for each of its items and
+// "selected <TAB> TEXT" for the selected one.
 // Exit status 1 when no visible top-level window has that title.
 
 #include <windows.h>
@@ -51,6 +54,27 @@ std::string TextOf(HWND window)
     return Escaped(Utf8(text, static_cast<int>(length)));
 }
 
+std::string ItemOf(HWND list, LRESULT index)
+{
+    // The system hands an item's text to another process up to this length.
+    wchar_t text[512] = {};
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length < 0 || length >= 512)
+        return "<too long>";
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+    return Escaped(Utf8(text, static_cast<int>(length)));
+}
+
+void PrintItems(HWND list)
+{
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i)
+        std::printf("item\t%ld\t%s\n", static_cast<long>(i), ItemOf(list, i).c_str());
+    const LRESULT selected = SendMessageW(list, LB_GETCURSEL, 0, 0);
+    if (selected != LB_ERR)
+        std::printf("selected\t%s\n", ItemOf(list, selected).c_str());
+}
+
 BOOL CALLBACK PrintChild(HWND child, LPARAM parent)
 {
     if (GetParent(child) != reinterpret_cast<HWND>(parent))
@@ -67,6 +91,8 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM parent)
     // A checked radio item or check box also gets a line of its own.
     if (lstrcmpiW(className, L"Button") == 0 && SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED)
         std::printf("checked\t%s\n", TextOf(child).c_str());
+    if (lstrcmpiW(className, L"ListBox") == 0)
+        PrintItems(child);
     return TRUE;
 }
 

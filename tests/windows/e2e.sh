@@ -8,7 +8,8 @@
 # its place is sized in WindowFontTest).
 # Works a calculation in each mode, white read-only fields, the arrow keys in
 # both radio groups, Enter, Esc and Alt accelerators, the
-# error notice's place, the About window's version and web link, F1, a shortcut held back
+# error notice's place, the About window's version and web link, F1's help
+# window (its place, every topic from its list, Esc), a shortcut held back
 # under the modal About window, and Ctrl+X ending the program with status 0.
 set -euo pipefail
 [ $# -eq 3 ] || { [ $# -eq 4 ] && [ "$4" = --window-fonts ]; } ||
@@ -173,14 +174,49 @@ kill -0 "$app" 2>/dev/null || fail "Ctrl+X acted under the modal About window"
 keys Return  # Ok, its default button
 wait_gone About...
 
-echo "-- F1: the help window at topic 1"
+echo "-- F1: the help window beside the main window, its topic list leading to every topic"
 click_at Keskor 64,16
 keys F1
 wait_shown "Keskor Help"
-texts "Keskor Help" | grep -q $'^Edit\t1\t.*Keskor: solving a triangle' || fail "the help window shows another topic"
-# Closed from its own title bar's keys: it may lie over the main window.
-xdotool search --onlyvisible --name '^Keskor Help$' windowactivate --sync 2>/dev/null || true
-keys alt+F4
+# The topic's text (the rich edit control) and the list's selected item.
+help_text() { texts "Keskor Help" | awk -F'\t' 'tolower($1) ~ /^richedit/ { print $5; exit }'; }
+expect_topic() {
+  local want="$1" got="" text=""
+  for _ in $(seq 1 25); do
+    got="$(texts "Keskor Help" | awk -F'\t' '$1 == "selected" { print $2; exit }')"
+    text="$(help_text)"
+    [ "$got" = "$want" ] && [ "${text#"$want"}" != "$text" ] && return 0
+    sleep 0.2
+  done
+  fail "the help window selects '$got' and shows '${text:0:60}', not topic '$want'"
+}
+expect_topic "Keskor: solving a triangle"
+[ "$(texts "Keskor Help" | grep -c $'^item\t')" = 5 ] || fail "the topic list does not hold the five topics"
+help_text | grep -q '• Choose what you know' || fail "topic 1 shows no bulleted items"
+read -r _ main_left main_top main_right main_bottom < <(texts Keskor | head -n1)
+read -r _ help_left help_top help_right help_bottom < <(texts "Keskor Help" | head -n1)
+echo "main window $main_left,$main_top-$main_right,$main_bottom; help window $help_left,$help_top-$help_right,$help_bottom"
+[ "$help_left" -ge 0 ] && [ "$help_top" -ge 0 ] && [ "$help_right" -le 1024 ] && [ "$help_bottom" -le 768 ] ||
+  fail "the help window is not wholly on the screen"
+# Beside the main window; where nothing beside it fits, over it with its fields left in sight.
+[ "$help_left" -ge "$main_right" ] || [ "$help_right" -le "$main_left" ] || [ "$help_top" -ge "$main_bottom" ] ||
+  [ "$help_bottom" -le "$main_top" ] || [ "$help_left" = $((main_left + 200)) ] ||
+  fail "the help window covers the main window's fields"
+for topic in "The three solving modes" "The fields" "Keys" "Messages"; do
+  keys Down  # the list has the focus
+  expect_topic "$topic"
+done
+keys Home
+expect_topic "Keskor: solving a triangle"
+keys Escape
+wait_gone "Keskor Help"
+
+echo "-- Esc closes the help window from its text too"
+click_at Keskor 64,16
+keys F1
+wait_shown "Keskor Help"
+expect_topic "Keskor: solving a triangle"
+keys Tab Escape
 wait_gone "Keskor Help"
 
 echo "-- Ctrl+X in an edit field ends the program with status 0"

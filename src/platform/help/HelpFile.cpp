@@ -8,6 +8,11 @@ namespace keskor::platform::help {
 
 namespace {
 
+std::string NotAHelpFile()
+{
+    return "it does not start with \"" + std::string(kMagic) + "\"";
+}
+
 std::string_view TrimRight(std::string_view s)
 {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
@@ -38,7 +43,7 @@ public:
     ParseResult Run(std::string_view text)
     {
         if (text.size() > kMaxFileSize)
-            return ParseError{0, std::string(kTooLargeMessage)};
+            return ParseError{0, "the file is larger than 128 KiB"};
         std::size_t pos = 0;
         while (pos <= text.size()) {
             const std::size_t end = text.find('\n', pos);
@@ -52,7 +57,7 @@ public:
             pos = end + 1;
         }
         if (lineNumber_ == 0 || !sawMagic_)
-            return ParseError{1, "Not a help file: the first line must be \"" + std::string(kMagic) + "\"."};
+            return ParseError{1, NotAHelpFile()};
         EndBlock();
         return std::move(document_);
     }
@@ -90,7 +95,7 @@ private:
             if (line.size() >= 3 && line.substr(0, 3) == "\xEF\xBB\xBF")  // byte order mark
                 line.remove_prefix(3);
             if (line != kMagic)
-                return Fail("Not a help file: the first line must be \"" + std::string(kMagic) + "\".");
+                return Fail(NotAHelpFile());
             sawMagic_ = true;
             return true;
         }
@@ -106,12 +111,12 @@ private:
             return StartTopic(content.substr(1));
         if (!indented && content.front() == '=') {
             if (!document_.topics.empty() || !document_.title.empty())
-                return Fail("The title must come once, before the first topic.");
+                return Fail("the title must come once, before the first topic");
             document_.title = std::string(TrimLeft(content.substr(1)));
             return true;
         }
         if (document_.topics.empty())
-            return Fail("Text before the first topic.");
+            return Fail("text comes before the first topic");
         if (!indented && content.size() >= 2 && content[0] == '-' && content[1] == ' ') {
             Append(Block::Kind::Bullet, TrimLeft(content.substr(2)), true);
             return true;
@@ -129,16 +134,16 @@ private:
         const std::string_view digits = rest.substr(0, space);
         const auto context = ParseContext(digits);
         if (!context)
-            return Fail("A topic needs a context number from 0 to 4294967295 after \"@\".");
+            return Fail("a topic needs a context number from 0 to 4294967295 after \"@\"");
         if (!contexts_.insert(*context).second)
-            return Fail("Context number " + std::to_string(*context) + " is used twice.");
+            return Fail("context number " + std::to_string(*context) + " is used twice");
         if (document_.topics.size() >= kMaxTopics)
-            return Fail("Too many topics.");
+            return Fail("there are more than " + std::to_string(kMaxTopics) + " topics");
         Topic topic;
         topic.context = *context;
         topic.title = space == std::string_view::npos ? std::string() : std::string(TrimLeft(rest.substr(space)));
         if (topic.title.empty())
-            return Fail("Topic " + std::to_string(*context) + " has no title.");
+            return Fail("topic " + std::to_string(*context) + " has no title");
         document_.topics.push_back(std::move(topic));
         return true;
     }

@@ -30,7 +30,6 @@ namespace keskor::platform::help {
 inline constexpr std::size_t kMaxFileSize = 128 << 10;
 inline constexpr std::size_t kMaxTopics = 4096;
 inline constexpr std::string_view kMagic = "KESKOR HELP 1";
-inline constexpr std::string_view kTooLargeMessage = "The file is larger than 128 KiB.";
 
 struct Block {
     enum class Kind {
@@ -59,7 +58,7 @@ struct Document {
 
 struct ParseError {
     std::size_t line = 0;  // from 1; 0 for the file as a whole
-    std::string message;
+    std::string message;   // what is wrong, as a clause: no capital, no full stop
 };
 
 // Either the document or the first error.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace keskor::platform::help {
@@ -27,26 +28,32 @@ private:
     int fd_;
 };
 
-ParseError CannotRead(int error)
+ReadFailure Failure(int error)
 {
-    return ParseError{0, std::string("The file cannot be read: ") + std::strerror(error) + "."};
+    if (error == ENOENT)
+        return {ReadFailure::Kind::Missing, {}};
+    return {ReadFailure::Kind::Unreadable, std::strerror(error)};
 }
 
 }  // namespace
 
-ParseResult ReadHelpFile(const std::string &path)
+ReadResult ReadHelpFile(const std::string &path)
 {
-    // O_NONBLOCK: a FIFO must not stall the window; it is refused below.
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
     const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0)
-        return CannotRead(errno);
+        return Failure(errno);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
-        return CannotRead(errno);
+        return Failure(errno);
+    if (S_ISDIR(info.st_mode))
+        return ReadFailure{ReadFailure::Kind::Directory, {}};
+    if (S_ISFIFO(info.st_mode))
+        return ReadFailure{ReadFailure::Kind::Fifo, {}};
     if (!S_ISREG(info.st_mode))
-        return ParseError{0, "It is not a regular file."};
+        return ReadFailure{ReadFailure::Kind::NotAFile, {}};
     if (static_cast<std::uint64_t>(info.st_size) > kMaxFileSize)
-        return ParseError{0, std::string(kTooLargeMessage)};
+        return ReadFailure{ReadFailure::Kind::TooLarge, {}};
 
     // One byte more than the limit tells a file that grew past it.
     std::string content(kMaxFileSize + 1, '\0');
@@ -56,13 +63,15 @@ ParseResult ReadHelpFile(const std::string &path)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return CannotRead(errno);
+            return Failure(errno);
         if (got == 0)
             break;
         filled += static_cast<std::size_t>(got);
     }
+    if (filled > kMaxFileSize)
+        return ReadFailure{ReadFailure::Kind::TooLarge, {}};
     content.resize(filled);
-    return Parse(content);
+    return content;
 }
 
 }  // namespace keskor::platform::help

@@ -24,7 +24,7 @@
 #include "MessageFilter.h"
 #include "QtAccess.h"
 #include "QtFont.h"
-#include "WinHelp.h"
+#include "QtHelpWindow.h"
 
 namespace vcl {
 
@@ -118,9 +118,8 @@ bool TApplication::HelpCommand(unsigned command, unsigned long data)
 {
     if (helpFile_.empty())
         return false;
-    QWidget *owner = mainForm_ ? qt::Window(mainForm_) : nullptr;
-    return keskor::platform::WinHelp(owner, helpFile_, command, data, helpFolders_,
-                                     title_.empty() ? std::string("Help") : title_ + " Help");
+    return qt::RunHelpCommand(mainForm_ ? qt::Window(mainForm_) : nullptr,
+                              {helpFile_, helpFolders_, command, data, title_});
 }
 
 void TApplication::ShowException(const std::string &message)

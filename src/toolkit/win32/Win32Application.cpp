@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "Forms.h"
-#include "HelpWindow.h"
 #include "MessageBox.h"
 #include "MessageLoop.h"
 #include "Peers.h"
+#include "Win32HelpWindow.h"
 
 namespace vcl {
 
@@ -81,9 +81,8 @@ bool TApplication::HelpCommand(unsigned command, unsigned long data)
 {
     if (helpFile_.empty())
         return false;
-    HWND owner = mainForm_ ? mainForm_->Peer().window : nullptr;
-    return win32::WinHelp(owner, helpFile_, command, data, helpFolders_,
-                          title_.empty() ? std::string("Help") : title_ + " Help");
+    return win32::RunHelpCommand(mainForm_ ? mainForm_->Peer().window : nullptr,
+                                 {helpFile_, helpFolders_, command, data, title_});
 }
 
 void TApplication::ShowException(const std::string &message)

@@ -75,7 +75,9 @@ TEST_P(BadHelpFile, NamesTheLine)
     ASSERT_TRUE(std::holds_alternative<help::ParseError>(result));
     const auto &error = std::get<help::ParseError>(result);
     EXPECT_EQ(error.line, GetParam().line);
-    EXPECT_FALSE(error.message.empty());
+    // A clause that the engine's message puts in a sentence of its own.
+    ASSERT_FALSE(error.message.empty());
+    EXPECT_NE(error.message.back(), '.') << error.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadHelpFile,

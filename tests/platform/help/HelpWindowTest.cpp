@@ -1,6 +1,5 @@
-// The help engine with its window: where it looks for the file, what it
-// shows for a topic, a missing file, a missing topic and a broken file; files
-// at and over the size limit, and things that are not files.
+// The Qt help window showing what the help engine gives it: the topic list
+// and the topic, a message, files at the size limit, its place and keys.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +11,6 @@
 #include <QTextBrowser>
 #include <QWidget>
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -22,16 +19,15 @@
 #include <iterator>
 #include <vector>
 
-#include "HelpFile.h"
+#include "HelpEngine.h"
 #include "HelpPlacement.h"
-#include "HelpWindow.h"
 #include "HelpWindowFuzzBody.h"
-#include "WinHelp.h"
+#include "QtHelpWindow.h"
 
 namespace fs = std::filesystem;
-using keskor::platform::HelpWindow;
-using keskor::platform::WinHelp;
-using keskor::platform::help::kMaxFileSize;
+namespace help = keskor::platform::help;
+using help::kMaxFileSize;
+using vcl::qt::HelpWindow;
 
 namespace {
 
@@ -65,6 +61,12 @@ protected:
 
     std::vector<std::string> Dirs() const { return {(dir_ / "first").string(), (dir_ / "second").string()}; }
 
+    // F1's way in: the engine with the owner's help window as its display.
+    bool Help(unsigned command, unsigned long data, const std::string &file = "T.HLP")
+    {
+        return vcl::qt::RunHelpCommand(owner_.get(), {file, Dirs(), command, data, "Keskor"});
+    }
+
     fs::path dir_;
     std::unique_ptr<QWidget> owner_;
 };
@@ -74,81 +76,54 @@ const std::string kTwoTopics = "KESKOR HELP 1\n@1 Start <here>\nWelcome & hello.
 TEST_F(HelpEngine, OpensTheTopicWithTheContextNumber)
 {
     Write(dir_ / "second" / "T.HLP", kTwoTopics);
-    EXPECT_TRUE(WinHelp(owner_.get(), "T.HLP", keskor::platform::kHelpContext, 5, Dirs()));
+    EXPECT_TRUE(Help(help::kHelpContext, 5));
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_EQ(Window()->CurrentContext(), 5u);
-    EXPECT_NE(Window()->Text().find("F1: help"), std::string::npos);
+    EXPECT_NE(Window()->Text().find("\u2022 F1: help"), std::string::npos);
+    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Keskor Help"));
 
     // The same window serves the next command.
-    EXPECT_TRUE(WinHelp(owner_.get(), "T.HLP", keskor::platform::kHelpContext, 1, Dirs()));
+    EXPECT_TRUE(Help(help::kHelpContext, 1));
     EXPECT_EQ(owner_->findChildren<HelpWindow *>().size(), 1);
     EXPECT_EQ(Window()->CurrentContext(), 1u);
     EXPECT_NE(Window()->Text().find("Start <here>"), std::string::npos);  // shown as text, not markup
 
-    EXPECT_TRUE(WinHelp(owner_.get(), "T.HLP", keskor::platform::kHelpQuit, 0, Dirs()));
+    EXPECT_TRUE(Help(help::kHelpQuit, 0));
     EXPECT_FALSE(Window()->isVisible());
 }
 
-TEST_F(HelpEngine, LooksInTheDirectoriesInOrder)
+// The list leads to every topic; a missing topic's message leaves it there.
+TEST_F(HelpEngine, TopicListReachesEveryTopic)
 {
-    Write(dir_ / "first" / "T.HLP", "KESKOR HELP 1\n@1 From first\n");
-    Write(dir_ / "second" / "T.HLP", "KESKOR HELP 1\n@1 From second\n");
-    EXPECT_EQ(keskor::platform::FindHelpFile("T.HLP", Dirs()), (dir_ / "first" / "T.HLP").string());
-    fs::remove(dir_ / "first" / "T.HLP");
-    EXPECT_EQ(keskor::platform::FindHelpFile("T.HLP", Dirs()), (dir_ / "second" / "T.HLP").string());
-    fs::create_directory(dir_ / "first" / "D.HLP");  // a directory is no help file
-    EXPECT_EQ(keskor::platform::FindHelpFile("D.HLP", Dirs()), "");
+    Write(dir_ / "second" / "T.HLP", kTwoTopics);
+    EXPECT_FALSE(Help(help::kHelpContext, 2));
+    auto *list = Window()->findChild<QListWidget *>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Keys"));
+    EXPECT_FALSE(Window()->CurrentContext().has_value());
+    EXPECT_NE(Window()->Message().find("no topic with context number 2"), std::string::npos);
+
+    list->setCurrentRow(1);
+    EXPECT_EQ(Window()->CurrentContext(), 5u);
+    EXPECT_TRUE(Window()->Message().empty());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(Window()->CurrentContext(), 1u);
 }
 
-struct FailureCase {
-    const char *name;
-    std::string content;  // empty: no file at all
-    unsigned long context;
-    const char *says;
-};
-
-// The case's name, so that the test's name reads the same on every run.
-void PrintTo(const FailureCase &c, std::ostream *os)
+// What cannot be shown is said in the text, with an empty list.
+TEST_F(HelpEngine, ShowsTheEnginesMessage)
 {
-    *os << c.name;
-}
-
-class HelpEngineFailure : public HelpEngine, public ::testing::WithParamInterface<FailureCase> {};
-
-TEST_P(HelpEngineFailure, ShowsAClearMessage)
-{
-    const FailureCase &c = GetParam();
-    if (!c.content.empty())
-        Write(dir_ / "first" / "T.HLP", c.content);
-    EXPECT_FALSE(WinHelp(owner_.get(), "T.HLP", keskor::platform::kHelpContext, c.context, Dirs()));
+    EXPECT_FALSE(Help(help::kHelpContext, 1));
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_FALSE(Window()->CurrentContext().has_value());
-    EXPECT_NE(Window()->Message().find(c.says), std::string::npos) << Window()->Message();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HelpEngineFailure,
-    ::testing::Values(FailureCase{"MissingFile", "", 1, "was not found"},
-                      FailureCase{"MissingTopic", kTwoTopics, 2, "no topic with context number 2"},
-                      FailureCase{"HugeContext", kTwoTopics, 0x100000001ul, "no topic with context number 4294967297"},
-                      FailureCase{"NotAHelpFile", "MZ\x90\x00 binary", 1, "cannot be shown"},
-                      FailureCase{"BrokenTopic", "KESKOR HELP 1\n@1 A\n@1 B\n", 1, "line 3"},
-                      // One byte over the limit once looped for ever, eating memory.
-                      FailureCase{"OverTheLimit", "KESKOR HELP 1\n@1 A\n" + std::string(kMaxFileSize - 18, 'x'), 1,
-                                  "larger than 128 KiB"}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-TEST_F(HelpEngine, RefusesWhatIsNotAFile)
-{
-    const fs::path fifo = dir_ / "first" / "F.HLP";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    // Named with its folder, a FIFO is opened as given: it must not block.
-    for (const fs::path &path : {fifo, dir_ / "second"}) {
-        EXPECT_FALSE(WinHelp(owner_.get(), path.string(), keskor::platform::kHelpContext, 1, Dirs()));
-        EXPECT_NE(Window()->Message().find("not a regular file"), std::string::npos) << Window()->Message();
-    }
+    EXPECT_EQ(Window()->Message(), "The help file T.HLP was not found.");
+    EXPECT_EQ(Window()->Text(), Window()->Message());
+    EXPECT_EQ(Window()->findChild<QListWidget *>()->count(), 0);
+    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Keskor Help"));
 }
 
 // The largest files the limit lets through, each the worst of its kind for
@@ -167,8 +142,8 @@ TEST_F(HelpEngine, FilesAtTheLimitShow)
     while (marks.size() + 2 <= kMaxFileSize && marks.size() < head.size() + 1 + 2 * 65000)
         marks += "\u0301";
     std::string manyTopics = "KESKOR HELP 1\n";
-    const std::size_t share = kMaxFileSize / keskor::platform::help::kMaxTopics - 1;
-    for (std::size_t i = 1; i <= keskor::platform::help::kMaxTopics; ++i) {
+    const std::size_t share = kMaxFileSize / help::kMaxTopics - 1;
+    for (std::size_t i = 1; i <= help::kMaxTopics; ++i) {
         const std::string title = "@" + std::to_string(i) + " Topic " + std::to_string(i) + "\n";
         manyTopics += title + std::string(share - title.size() - 1, 'w') + "\n";
     }
@@ -190,7 +165,7 @@ TEST_F(HelpEngine, FilesAtTheLimitShow)
         ASSERT_LE(c.text.size(), kMaxFileSize) << c.name;
         Write(dir_ / "first" / "T.HLP", c.text);
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(WinHelp(owner_.get(), "T.HLP", keskor::platform::kHelpContext, 1, Dirs())) << c.name;
+        EXPECT_TRUE(Help(help::kHelpContext, 1)) << c.name;
         QApplication::processEvents();  // lay out and paint
         Window()->grab();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -213,7 +188,7 @@ TEST_F(HelpEngine, FilesAtTheLimitShow)
 TEST_F(HelpEngine, LaysTheTextOutOncePerSize)
 {
     Write(dir_ / "first" / "T.HLP", kTwoTopics);
-    ASSERT_TRUE(WinHelp(owner_.get(), "T.HLP", keskor::platform::kHelpContext, 1, Dirs()));
+    ASSERT_TRUE(Help(help::kHelpContext, 1));
     WaitForResizeToSettle();
     const int shownWidth = View()->lineWrapColumnOrWidth();
     EXPECT_GT(shownWidth, 0);
@@ -245,7 +220,7 @@ TEST_F(HelpEngine, EnlargesTheTitle)
     pixels.setPixelSize(11);
     for (const QFont &font : {points, pixels}) {
         owner_->setFont(font);
-        ASSERT_TRUE(WinHelp(owner_.get(), "T.HLP", keskor::platform::kHelpContext, 1, Dirs()));
+        ASSERT_TRUE(Help(help::kHelpContext, 1));
         const QTextBlock title = View()->document()->firstBlock();
         const QFont titleFont = title.begin().fragment().charFormat().font();
         const QFontInfo shown(titleFont);
@@ -257,10 +232,15 @@ TEST_F(HelpEngine, EnlargesTheTitle)
 
 struct PlaceCase {
     const char *name;
-    keskor::platform::help::ScreenRect owner;
-    keskor::platform::help::ScreenRect screen;
-    keskor::platform::help::ScreenCorner corner;
+    help::ScreenRect owner;
+    help::ScreenRect screen;
+    help::ScreenCorner corner;
 };
+
+void PrintTo(const PlaceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class HelpWindowPlace : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -268,7 +248,7 @@ class HelpWindowPlace : public ::testing::TestWithParam<PlaceCase> {};
 TEST_P(HelpWindowPlace, BesideTheOwnerInsideTheScreen)
 {
     const PlaceCase &c = GetParam();
-    EXPECT_EQ(keskor::platform::help::HelpWindowPlace(c.owner, 560, 400, c.screen), c.corner);
+    EXPECT_EQ(help::HelpWindowPlace(c.owner, 560, 400, c.screen), c.corner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -290,7 +270,7 @@ TEST_F(HelpEngine, OpensBesideItsOwnerAndClosesWithEsc)
     Write(dir_ / "first" / "T.HLP", kTwoTopics);
     owner_->setGeometry(100, 100, 300, 200);
     owner_->show();
-    ASSERT_TRUE(WinHelp(owner_.get(), "T.HLP", keskor::platform::kHelpContext, 1, Dirs()));
+    ASSERT_TRUE(Help(help::kHelpContext, 1));
     EXPECT_FALSE(Window()->frameGeometry().intersects(owner_->frameGeometry()))
         << Window()->x() << "," << Window()->y();
     EXPECT_TRUE(Window()->screen()->availableGeometry().contains(Window()->frameGeometry()));

@@ -1,9 +1,11 @@
-#include "HelpWindow.h"
+#include "QtHelpWindow.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -14,11 +16,13 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "HelpFileReader.h"
-
 #include <algorithm>
 
-namespace keskor::platform {
+#include "HelpPlacement.h"
+
+namespace vcl::qt {
+
+namespace help = keskor::platform::help;
 
 namespace {
 
@@ -73,6 +77,67 @@ struct BreakableText {
     }
 };
 
+QString FromUtf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Before it is first shown, so that the window manager frames it there: a
+// place given then is taken as the frame's. Its frame is expected to be like
+// its owner's.
+void PlaceBeside(QWidget &window, const QWidget &owner)
+{
+    const QRect frame = owner.frameGeometry();
+    const QRect inner = owner.geometry();
+    const QSize size = window.size().grownBy(QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                                      frame.right() - inner.right(), frame.bottom() - inner.bottom()));
+    const QScreen *screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const help::ScreenCorner corner =
+        help::HelpWindowPlace({frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
+                              {area.x(), area.y(), area.width(), area.height()});
+    window.move(corner.left, corner.top);
+}
+
+// The engine's display: the owner's help window.
+class OwnedHelpWindow final : public help::HelpDisplay {
+public:
+    explicit OwnedHelpWindow(QWidget *owner) : owner_(owner) {}
+
+    void Show(const help::HelpPage &page) override
+    {
+        HelpWindow *window = Find();
+        const bool first = !window;
+        if (!window) {
+            window = new HelpWindow(owner_);  // owned by the owner window (or deleted on close without one)
+            if (!owner_)
+                window->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        window->Show(page);
+        if (first && owner_)
+            PlaceBeside(*window, *owner_);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+
+    void Close() override
+    {
+        if (HelpWindow *window = Find())
+            window->close();
+    }
+
+private:
+    HelpWindow *Find() const
+    {
+        return owner_ ? owner_->findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    }
+
+    QWidget *owner_;
+};
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget *owner)
@@ -92,12 +157,11 @@ HelpWindow::HelpWindow(QWidget *owner)
     resizeSettled_->setSingleShot(true);
     resizeSettled_->setInterval(kResizeSettleMs);
     QObject::connect(resizeSettled_, &QTimer::timeout, this, [this] { FollowViewWidth(); });
-    setWindowTitle(QString::fromStdString(fallbackTitle_));
     resize(560, 380);
 
     QObject::connect(topics_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && static_cast<std::size_t>(row) < document_.topics.size())
-            Render(document_.topics[static_cast<std::size_t>(row)]);
+        if (document_ && row >= 0 && static_cast<std::size_t>(row) < document_->topics.size())
+            Render(document_->topics[static_cast<std::size_t>(row)]);
     });
 }
 
@@ -138,59 +202,28 @@ void HelpWindow::FollowViewWidth()
         text_->setLineWrapColumnOrWidth(width);
 }
 
-void HelpWindow::SetFallbackTitle(const std::string &title)
+void HelpWindow::Show(const help::HelpPage &page)
 {
-    fallbackTitle_ = title;
-    if (document_.title.empty())
-        setWindowTitle(QString::fromStdString(fallbackTitle_));
-}
-
-bool HelpWindow::Load(const std::string &path)
-{
-    path_ = path;
-    document_ = {};
-    setWindowTitle(QString::fromStdString(fallbackTitle_));
-    current_.reset();
-    {
+    setWindowTitle(FromUtf8(page.windowTitle));
+    document_ = page.document;
+    ListTopics();
+    if (const auto *shown = std::get_if<help::ShownTopic>(&page.shown)) {
         const QSignalBlocker blocker(topics_);
-        topics_->clear();
+        topics_->setCurrentRow(static_cast<int>(shown->index));
+        Render(document_->topics[shown->index]);
+    } else {
+        ShowMessage(std::get<help::ShownMessage>(page.shown).text);
     }
-    help::ParseResult result = help::ReadHelpFile(path);
-    if (const auto *error = std::get_if<help::ParseError>(&result)) {
-        std::string where = error->line ? ", line " + std::to_string(error->line) : std::string();
-        ShowMessage("The help file " + path + " cannot be shown (" + error->message + where + ").");
-        return false;
-    }
-    document_ = std::move(std::get<help::Document>(result));
-    if (!document_.title.empty())
-        setWindowTitle(QString::fromStdString(document_.title));
+}
+
+void HelpWindow::ListTopics()
+{
     const QSignalBlocker blocker(topics_);
-    for (const help::Topic &topic : document_.topics)
-        topics_->addItem(QString::fromUtf8(topic.title.data(), static_cast<qsizetype>(topic.title.size())));
-    return true;
-}
-
-bool HelpWindow::ShowTopic(std::uint32_t context)
-{
-    for (std::size_t i = 0; i < document_.topics.size(); ++i) {
-        if (document_.topics[i].context == context) {
-            const QSignalBlocker blocker(topics_);
-            topics_->setCurrentRow(static_cast<int>(i));
-            Render(document_.topics[i]);
-            return true;
-        }
-    }
-    ShowMessage("The help file " + path_ + " has no topic with context number " + std::to_string(context) + ".");
-    return false;
-}
-
-bool HelpWindow::ShowFirstTopic()
-{
-    if (document_.topics.empty()) {
-        ShowMessage("The help file " + path_ + " has no topics.");
-        return false;
-    }
-    return ShowTopic(document_.topics.front().context);
+    topics_->clear();
+    if (!document_)
+        return;
+    for (const help::Topic &topic : document_->topics)
+        topics_->addItem(FromUtf8(topic.title));
 }
 
 void HelpWindow::ShowMessage(const std::string &message)
@@ -260,4 +293,10 @@ void HelpWindow::Render(const help::Topic &topic)
     cursor.endEditBlock();
 }
 
-}  // namespace keskor::platform
+bool RunHelpCommand(QWidget *owner, const help::HelpRequest &request)
+{
+    OwnedHelpWindow display(owner);
+    return help::RunHelpCommand(request, display);
+}
+
+}  // namespace vcl::qt

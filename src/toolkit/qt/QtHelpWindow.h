@@ -1,20 +1,21 @@
 #pragma once
-// The help window: a list of the help file's topics beside the text of the
-// chosen one.
+// The help window on Qt: a list of the help file's topics beside the text
+// of the chosen one. It shows what the help engine gives it.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <QWidget>
 
-#include "HelpFile.h"
+#include "HelpEngine.h"
 
 class QListWidget;
 class QTextBrowser;
 class QTimer;
 
-namespace keskor::platform {
+namespace vcl::qt {
 
 class HelpWindow final : public QWidget {
     Q_OBJECT
@@ -23,16 +24,9 @@ public:
     // A separate window that belongs to (and closes with) the owner.
     explicit HelpWindow(QWidget *owner);
 
-    // The title shown while no help file with a title of its own is loaded.
-    void SetFallbackTitle(const std::string &title);
-
-    // Reads the file; false, with the reason shown, when it cannot be used.
-    bool Load(const std::string &path);
-    // Shows the topic; false, with a message shown, when there is none.
-    bool ShowTopic(std::uint32_t context);
-    bool ShowFirstTopic();
-    // Shows only a message (file missing, topic missing, ...).
-    void ShowMessage(const std::string &message);
+    // Shows the page: the file's topics in the list, and the chosen topic's
+    // text or the engine's message.
+    void Show(const keskor::platform::help::HelpPage &page);
 
     // What is on show, for tests.
     std::optional<std::uint32_t> CurrentContext() const { return current_; }
@@ -45,7 +39,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void Render(const help::Topic &topic);
+    void ListTopics();
+    void ShowMessage(const std::string &message);
+    void Render(const keskor::platform::help::Topic &topic);
     // Lines wrap at a width of their own, set from the view's width only
     // once a resize has settled and only when it changed: a large topic is
     // laid out once per size, not on every step of a resize.
@@ -54,11 +50,13 @@ private:
     QListWidget *topics_;
     QTextBrowser *text_;
     QTimer *resizeSettled_;
-    std::string path_;
-    std::string fallbackTitle_ = "Help";
-    help::Document document_;
+    std::shared_ptr<const keskor::platform::help::Document> document_;
     std::optional<std::uint32_t> current_;
     std::string message_;
 };
 
-}  // namespace keskor::platform
+// Runs a help command with the owner's help window, made on first use, as
+// the engine's display; see keskor::platform::help::RunHelpCommand.
+bool RunHelpCommand(QWidget *owner, const keskor::platform::help::HelpRequest &request);
+
+}  // namespace vcl::qt
