@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "NumberText.h"
+
 namespace keskor::solve_cli {
 namespace {
 
