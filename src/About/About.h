@@ -3,6 +3,7 @@
 // line, a web link and a mail link, and an Ok button.
 
 #include <memory>
+#include <string>
 
 #include "Forms.h"
 
