@@ -14,8 +14,10 @@
 #include "BaselineSolver.h"
 #include "Batch.h"
 #include "ByteIo.h"
+#include "CheckedArithmetic.h"
 #include "CsvReader.h"
 #include "CsvWriter.h"
+#include "NumberText.h"
 #include "RowGenerator.h"
 #include "Triangle.h"
 

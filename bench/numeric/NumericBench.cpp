@@ -5,7 +5,8 @@
 #include <array>
 #include <string>
 
-#include "Numeric.h"
+#include "CheckedArithmetic.h"
+#include "NumberText.h"
 
 namespace {
 

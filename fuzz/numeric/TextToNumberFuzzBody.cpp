@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "CheckedArithmetic.h"
 #include "FpuControl.h"
-#include "Numeric.h"
+#include "NumberText.h"
 
 namespace keskor::fuzz {
 namespace {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "AboutLinks.h"
+#include "AboutShell.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "GetVerInfo.h"
@@ -57,7 +58,9 @@ keskor::platform::PendingOpen OpenWithDesktop(keskor::platform::HWND window, con
 }  // namespace
 
 TfrmAbout::TfrmAbout(vcl::TComponent *owner)
-    : vcl::TForm(owner), ShellExecute(OpenWithDesktop), answerWatch_(std::make_unique<vcl::TTimer>(nullptr))
+    : vcl::TForm(owner),
+      shell_(std::make_unique<LinkShell>(LinkShell{.ShellExecute = OpenWithDesktop, .openings = {}})),
+      answerWatch_(std::make_unique<vcl::TTimer>(nullptr))
 {
     answerWatch_->SetEnabled(false);
     answerWatch_->SetInterval(kAnswerPollMs);
@@ -115,6 +118,11 @@ void TfrmAbout::BuildControls()
 
 TfrmAbout::~TfrmAbout() = default;
 
+bool TfrmAbout::LinkAnswerPending() const
+{
+    return !shell_->openings.empty();
+}
+
 void TfrmAbout::FormCreate(vcl::TComponent * /*sender*/)
 {
     VerInfo->SetEXEName(vcl::Application->ExeName());
@@ -141,22 +149,22 @@ void TfrmAbout::lblWebSiteClick(vcl::TComponent * /*sender*/)
 // opener's answer is asked for until it comes.
 void TfrmAbout::OpenLink(const std::string &link)
 {
-    openings_.push_back(
-        ShellExecute(Handle(), "open", link.c_str(), nullptr, nullptr, keskor::platform::SW_SHOWNORMAL));
+    shell_->openings.push_back(
+        shell_->ShellExecute(Handle(), "open", link.c_str(), nullptr, nullptr, keskor::platform::SW_SHOWNORMAL));
     TakeLinkAnswers();
 }
 
 void TfrmAbout::TakeLinkAnswers()
 {
     int failures = 0;
-    std::erase_if(openings_, [&failures](keskor::platform::PendingOpen &opening) {
+    std::erase_if(shell_->openings, [&failures](keskor::platform::PendingOpen &opening) {
         const std::optional<keskor::platform::HINSTANCE> answer = opening.Answer();
         // The shell's answer is a number; 32 or less, read unsigned, is a failure.
         if (answer && static_cast<std::uintptr_t>(*answer) <= 32)
             ++failures;
         return answer.has_value();
     });
-    answerWatch_->SetEnabled(!openings_.empty());
+    answerWatch_->SetEnabled(LinkAnswerPending());
     // The list is settled before a report shows: the watch may ask again
     // while it is open.
     for (; failures > 0; --failures)

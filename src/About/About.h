@@ -2,12 +2,10 @@
 // The About window: the program's name, description and version, a credit
 // line, a web link and a mail link, and an Ok button.
 
-#include <functional>
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "Forms.h"
-#include "ShellExecute.h"
 
 namespace vcl {
 class TBitBtn;
@@ -38,15 +36,13 @@ public:
     void lblWebSiteClick(vcl::TComponent *sender);
     void FormCreate(vcl::TComponent *sender);
 
-    // The shell call that hands a link over and returns at once, its answer
-    // asked for later; a test may put its own in its place.
-    using ShellExecuteFunction =
-        std::function<keskor::platform::PendingOpen(keskor::platform::HWND, const char *verb, const char *file,
-                                                    const char *parameters, const char *directory, int showCommand)>;
-    ShellExecuteFunction ShellExecute;
+    // The shell side of the two links (AboutShell.h): the call that hands a
+    // link over, which a test may replace, and the answers awaited.
+    struct LinkShell;
+    LinkShell &Shell() { return *shell_; }
 
     // True while a link handed over has not been answered yet.
-    bool LinkAnswerPending() const { return !openings_.empty(); }
+    bool LinkAnswerPending() const;
 
 private:
     void BuildControls();
@@ -54,7 +50,7 @@ private:
     // Takes the answers that have come; each failure is reported.
     void TakeLinkAnswers();
 
-    std::vector<keskor::platform::PendingOpen> openings_;
+    std::unique_ptr<LinkShell> shell_;
     // Asks for the answers while any is awaited; not one of the window's
     // components.
     std::unique_ptr<vcl::TTimer> answerWatch_;

@@ -2,8 +2,7 @@
 // through the x87 stack, computes once, and checks for its fault before its
 // result is used.
 
-#include "FpuChecks.h"
-#include "Numeric.h"
+#include "CheckedArithmetic.h"
 
 namespace keskor::numeric {
 

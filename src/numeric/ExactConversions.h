@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Numeric.h"
+#include "NumberText.h"
 
 namespace keskor::numeric::detail {
 

@@ -1,5 +1,5 @@
 #include "FpuChecks.h"
-#include "Numeric.h"
+#include "NumericErrors.h"
 
 namespace keskor::numeric {
 

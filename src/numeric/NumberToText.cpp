@@ -18,7 +18,7 @@
 #include <string>
 
 #include "ExactConversions.h"
-#include "Numeric.h"
+#include "NumberText.h"
 #include "PowerOfTenScaling.h"
 #include "PowersOfTenTable.h"
 

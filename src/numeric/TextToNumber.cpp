@@ -17,7 +17,7 @@
 
 #include "ExactConversions.h"
 #include "FpuChecks.h"
-#include "Numeric.h"
+#include "NumberText.h"
 #include "PowerOfTenScaling.h"
 
 namespace keskor::numeric {

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "Numeric.h"
 #include "Triangle.h"
 
 namespace keskor::solver {

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "CheckedArithmetic.h"
 #include "FpuControl.h"
-#include "Numeric.h"
+#include "NumberText.h"
 #include "Triangle.h"
 
 namespace keskor::solver::detail {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "Numeric.h"
+#include "NumberFormat.h"
 #include "Vocabulary.h"
 
 namespace keskor::solver {

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "AboutSettings.h"
+#include "AboutShell.h"
 #include "AboutTestSupport.h"
 #include "ModalCatcher.h"
 #include "QtAccess.h"
@@ -179,8 +180,8 @@ private slots:
             int showCommand;
         };
         std::vector<Call> calls;
-        frmAbout->ShellExecute = [&](keskor::platform::HWND window, const char *verb, const char *file,
-                                     const char *parameters, const char *directory, int showCommand) {
+        frmAbout->Shell().ShellExecute = [&](keskor::platform::HWND window, const char *verb, const char *file,
+                                             const char *parameters, const char *directory, int showCommand) {
             calls.push_back({window, QString::fromLatin1(verb), QString::fromLatin1(file), parameters == nullptr,
                              directory == nullptr, showCommand});
             return keskor::platform::PendingOpen::Answered(static_cast<keskor::platform::HINSTANCE>(result));
@@ -228,8 +229,8 @@ private slots:
     void openerBusyPastItsLimitSucceeds()
     {
         InstallOpener(QStringLiteral("exec >/dev/null 2>&1; sleep 3"));
-        frmAbout->ShellExecute = [](keskor::platform::HWND window, const char *verb, const char *file,
-                                    const char *parameters, const char *directory, int showCommand) {
+        frmAbout->Shell().ShellExecute = [](keskor::platform::HWND window, const char *verb, const char *file,
+                                            const char *parameters, const char *directory, int showCommand) {
             return keskor::platform::ShellExecuteStart(window, verb, file, parameters, directory, showCommand,
                                                        std::chrono::milliseconds(300));
         };

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace keskor::testing {
+namespace keskor::testing_support {
 
 // The language name the platform's VerLanguageNameA gives: on Linux the
 // stand-in's, which uses Windows' own words; on Windows the system's (Wine's
@@ -44,4 +44,4 @@ inline std::string PlatformText(const std::string &utf8)
 #endif
 }
 
-}  // namespace keskor::testing
+}  // namespace keskor::testing_support

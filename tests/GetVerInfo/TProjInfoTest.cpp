@@ -14,7 +14,7 @@
 namespace {
 
 using keskor::TProjInfo;
-using namespace keskor::testing;
+using namespace keskor::testing_support;
 
 // The ten key properties in key-table order, then Language.
 std::vector<std::string> Values(const TProjInfo &info)

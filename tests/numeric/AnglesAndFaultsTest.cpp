@@ -11,8 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "CheckedArithmetic.h"
 #include "FpuControl.h"
-#include "Numeric.h"
+#include "NumberText.h"
 
 namespace keskor::numeric {
 namespace {

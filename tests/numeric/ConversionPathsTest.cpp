@@ -16,7 +16,7 @@
 #include <string>
 
 #include "ExactConversions.h"
-#include "Numeric.h"
+#include "NumberText.h"
 
 namespace keskor::numeric {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "DecimalSeparator.h"
 #include "EnvironmentOverride.h"
-#include "Numeric.h"
+#include "NumberText.h"
 #include "PrivateLocales.h"
 
 namespace keskor::platform {

@@ -8,7 +8,8 @@
 #include <random>
 #include <string>
 
-#include "Numeric.h"
+#include "CheckedArithmetic.h"
+#include "NumberText.h"
 
 namespace keskor::numeric {
 namespace {

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "CheckedArithmetic.h"
 #include "FpuControl.h"
-#include "Numeric.h"
+#include "NumberText.h"
 #include "PowerOfTenScaling.h"
 
 namespace keskor::numeric {

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "NumberText.h"
+
 namespace keskor::solver::reference {
 namespace {
 

@@ -36,7 +36,7 @@ BatchRun RunOn(keskor::solve_cli::ByteSource &source, const std::string &separat
 
 BatchRun RunOn(const std::string &input, const std::string &separator = ".")
 {
-    keskor::solve_cli::test::ChunkedSource source(input, 5);
+    keskor::solve_cli::testing_support::ChunkedSource source(input, 5);
     return RunOn(source, separator);
 }
 
@@ -161,7 +161,7 @@ TEST(Batch, AStrayQuoteIsNamedWithTheLinesItTook)
     std::string input = kIn + "SSS,A,\"1,1,1,,,\n";
     for (int i = 0; i < 100; ++i)
         input += "SSS,A,1,1,1,,,\n";
-    keskor::solve_cli::test::ChunkedSource source(input, 1000);
+    keskor::solve_cli::testing_support::ChunkedSource source(input, 1000);
     const BatchRun run = RunOn(source, ".", 64);
     EXPECT_EQ(run.out, kOut);
     EXPECT_EQ(run.err, "keskor-solve: lines 2-102: unterminated quote: the quoted field opened on line 2 takes the "
@@ -171,7 +171,7 @@ TEST(Batch, AStrayQuoteIsNamedWithTheLinesItTook)
 TEST(Batch, AHeaderLongerThanARowEndsTheRun)
 {
     // As --batch /dev/zero: one endless line.
-    keskor::solve_cli::test::EndlessSource source('\0', std::size_t{1} << 26);
+    keskor::solve_cli::testing_support::EndlessSource source('\0', std::size_t{1} << 26);
     const BatchRun run = RunOn(source, ".");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "keskor-solve: line 1: row too long; the first line must be the header " +
@@ -186,7 +186,7 @@ TEST(Batch, TheFirstFailedWriteEndsTheBatch)
     for (int i = 0; i < 20000; ++i)
         input += "SSS,A,3,4,5,,,\n";
     for (const std::size_t room : {std::size_t{0}, std::size_t{100000}}) {
-        keskor::solve_cli::test::ChunkedSource source(input, 4096);
+        keskor::solve_cli::testing_support::ChunkedSource source(input, 4096);
         FullSink sink(room);
         std::ostream out(&sink);
         std::ostringstream err;
@@ -210,7 +210,7 @@ TEST(Batch, EchoedTextIsMadeSafeForATerminal)
         std::ostringstream err;
         {
             const keskor::tools::TerminalStreamGuard guard(out, terminal);
-            keskor::solve_cli::test::ChunkedSource source(kIn + "SSS,A,\"" + hostile + "\",1,1,,,\n", 5);
+            keskor::solve_cli::testing_support::ChunkedSource source(kIn + "SSS,A,\"" + hostile + "\",1,1,,,\n", 5);
             EXPECT_EQ(RunBatch(source, out, err, {"."}), 0);
             out.write("\xE2\x80", 2);
             out.write("\xA9\t\n", 3);
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Batch, ReadErrorEndsTheBatchWithStatusOne)
 {
-    keskor::solve_cli::test::FailingSource source(kIn + "SSS,A,1,1,1,,,\n");
+    keskor::solve_cli::testing_support::FailingSource source(kIn + "SSS,A,1,1,1,,,\n");
     const BatchRun run = RunOn(source, ".");
     EXPECT_EQ(run.out, kOut + "ok,,1,1,1,60,60,60,0.433012701892219,0.866025403784439,A,0\n");
     EXPECT_EQ(run.err, "keskor-solve: cannot read the input: Input/output error\n");

@@ -9,7 +9,7 @@
 
 #include "ByteIo.h"
 
-namespace keskor::solve_cli::test {
+namespace keskor::solve_cli::testing_support {
 
 class ChunkedSource final : public ByteSource {
 public:
@@ -74,4 +74,4 @@ private:
     std::size_t consumed_ = 0;
 };
 
-}  // namespace keskor::solve_cli::test
+}  // namespace keskor::solve_cli::testing_support

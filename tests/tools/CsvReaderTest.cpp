@@ -15,7 +15,7 @@ namespace {
 
 using keskor::solve_cli::CsvReader;
 using keskor::solve_cli::CsvRecord;
-using keskor::solve_cli::test::ChunkedSource;
+using keskor::solve_cli::testing_support::ChunkedSource;
 
 struct Expected {
     std::size_t line;
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CsvReader, StopsAtTheLimitWhenAskedTo)
 {
-    keskor::solve_cli::test::EndlessSource source('\0', std::size_t{1} << 26);
+    keskor::solve_cli::testing_support::EndlessSource source('\0', std::size_t{1} << 26);
     CsvReader reader(source, 1024);
     CsvRecord record;
     ASSERT_TRUE(reader.Next(record, keskor::solve_cli::OverLimit::Stop));
@@ -170,7 +170,7 @@ TEST(CsvReader, ReadsWholeLinesAsByteByByte)
 
 TEST(CsvReader, ReportsAReadError)
 {
-    keskor::solve_cli::test::FailingSource source("a,b\n");
+    keskor::solve_cli::testing_support::FailingSource source("a,b\n");
     CsvReader reader(source);
     CsvRecord record;
     ASSERT_TRUE(reader.Next(record));

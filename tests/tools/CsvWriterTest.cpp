@@ -74,7 +74,7 @@ TEST(CsvWriter, WrittenRowsReadBackUnchanged)
     }
     row += "\n";
 
-    keskor::solve_cli::test::ChunkedSource source(row, 2);
+    keskor::solve_cli::testing_support::ChunkedSource source(row, 2);
     keskor::solve_cli::CsvReader reader(source);
     keskor::solve_cli::CsvRecord record;
     ASSERT_TRUE(reader.Next(record));

@@ -24,7 +24,7 @@ using keskor::solve_cli::CsvReader;
 using keskor::solve_cli::LineBlocks;
 using keskor::solve_cli::OutputOptions;
 using keskor::solve_cli::WholeRecordLines;
-using keskor::solve_cli::test::ChunkedSource;
+using keskor::solve_cli::testing_support::ChunkedSource;
 
 const std::string kIn = "mode,base,side_a,side_b,side_c,angle_a,angle_b,angle_c\n";
 
@@ -241,7 +241,7 @@ TEST(SeveralJobs, AReadErrorEndsTheBatchWhereOneJobEndsIt)
     const std::string input = kIn + Repeat(kPlain, 2000) + "SSS,A,3,4";
     std::vector<BatchRun> runs;
     for (const unsigned jobs : {1u, 2u}) {
-        keskor::solve_cli::test::FailingSource source(input);
+        keskor::solve_cli::testing_support::FailingSource source(input);
         std::ostringstream out;
         std::ostringstream err;
         const int status = keskor::solve_cli::RunBatch(source, out, err, {"."}, BatchOptions{{}, jobs});

@@ -151,7 +151,7 @@ struct BatchRun {
 
 BatchRun RunBatch(const std::string &input, const BatchOptions &options, std::size_t chunk = 7)
 {
-    keskor::solve_cli::test::ChunkedSource source(input, chunk);
+    keskor::solve_cli::testing_support::ChunkedSource source(input, chunk);
     std::ostringstream out;
     std::ostringstream err;
     const int status = keskor::solve_cli::RunBatch(source, out, err, kPoint, options);
@@ -305,7 +305,7 @@ TEST(SolveOptions, ManyJobsHoldABoundedAmountOfOutput)
         input += "SSA,A,5,7,,30,,\n";
     const BatchOptions many{.output = {.allSolutions = true, .more = true, .json = true}, .jobs = 64};
     const auto run = [&](const BatchOptions &options) {
-        keskor::solve_cli::test::ChunkedSource source(input, 64 * 1024);
+        keskor::solve_cli::testing_support::ChunkedSource source(input, 64 * 1024);
         DigestSink sink;
         std::ostream out(&sink);
         std::ostringstream err;

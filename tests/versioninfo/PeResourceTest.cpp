@@ -17,7 +17,7 @@
 namespace {
 
 using namespace keskor::platform;
-using namespace keskor::testing;
+using namespace keskor::testing_support;
 
 struct LanguageCase {
     const char *name;

@@ -27,7 +27,7 @@ namespace {
 using keskor::tools::JsonFileName;
 using keskor::tools::JsonString;
 using keskor::tools::TerminalText;
-using namespace keskor::testing;
+using namespace keskor::testing_support;
 
 struct ToolRun {
     std::string out;

@@ -14,7 +14,7 @@ namespace {
 
 using keskor::platform::QueryVersionBlock;
 using keskor::platform::VersionTextToUtf8;
-using namespace keskor::testing;
+using namespace keskor::testing_support;
 
 // The text found under path, or nothing when the lookup fails.
 std::optional<std::string> Lookup(const std::vector<std::uint8_t> &block, const std::u16string &path)

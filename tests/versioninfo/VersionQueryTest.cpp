@@ -19,7 +19,7 @@
 namespace {
 
 using namespace keskor::platform;
-using namespace keskor::testing;
+using namespace keskor::testing_support;
 
 // The whole block of a file as GetFileVersionInfoA fills it; empty if none.
 std::vector<std::uint8_t> LoadBuffer(const std::string &path)

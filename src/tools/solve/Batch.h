@@ -10,7 +10,7 @@
 #include "ByteIo.h"
 #include "ColumnNames.h"
 #include "CsvReader.h"
-#include "Numeric.h"
+#include "NumberFormat.h"
 #include "SolvedOutput.h"
 
 namespace keskor::solve_cli {

@@ -12,7 +12,7 @@
 
 #include "Batch.h"
 #include "CsvReader.h"
-#include "Numeric.h"
+#include "NumberFormat.h"
 
 namespace keskor::solve_cli {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "CsvReader.h"
-#include "Numeric.h"
+#include "NumberFormat.h"
 #include "SolvedOutput.h"
 #include "Triangle.h"
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Numeric.h"
+#include "NumberFormat.h"
 #include "SolvedOutput.h"
 #include "Triangle.h"
 

@@ -1,6 +1,6 @@
 #include "CsvWriter.h"
 
-namespace keskor::solve_cli::csv_detail {
+namespace keskor::solve_cli::detail {
 
 void AppendQuoted(std::string &out, std::string_view field)
 {
@@ -13,4 +13,4 @@ void AppendQuoted(std::string &out, std::string_view field)
     out += '"';
 }
 
-}  // namespace keskor::solve_cli::csv_detail
+}  // namespace keskor::solve_cli::detail

@@ -13,7 +13,7 @@
 
 namespace keskor::solve_cli {
 
-namespace csv_detail {
+namespace detail {
 
 inline constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 inline constexpr std::uint64_t kHighBits = 0x8080808080808080;
@@ -66,22 +66,22 @@ inline bool IsBlank(char c)
 // Appends `field` in quotes, each quote doubled.
 void AppendQuoted(std::string &out, std::string_view field);
 
-}  // namespace csv_detail
+}  // namespace detail
 
 inline bool CsvNeedsQuotes(std::string_view field)
 {
     if (field.empty())
         return false;
-    if (csv_detail::IsBlank(field.front()) || csv_detail::IsBlank(field.back()))
+    if (detail::IsBlank(field.front()) || detail::IsBlank(field.back()))
         return true;
-    return csv_detail::HasSpecial(field);
+    return detail::HasSpecial(field);
 }
 
 // Appends `field`, quoted when it needs it, to `out`.
 inline void AppendCsvField(std::string &out, std::string_view field)
 {
     if (CsvNeedsQuotes(field)) {
-        csv_detail::AppendQuoted(out, field);
+        detail::AppendQuoted(out, field);
     } else {
         out += field;
     }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "Numeric.h"
+#include "NumberFormat.h"
 #include "SolvedOutput.h"
 #include "Triangle.h"
 

@@ -4,6 +4,8 @@
 
 #include "FigureSvg.h"
 
+#include "NumberText.h"
+
 namespace keskor::solve_cli {
 
 namespace {

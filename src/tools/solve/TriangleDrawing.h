@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Numeric.h"
+#include "NumberFormat.h"
 #include "Triangle.h"
 
 namespace keskor::solve_cli {

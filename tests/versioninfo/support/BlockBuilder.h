@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace keskor::testing {
+namespace keskor::testing_support {
 
 struct Record {
     std::u16string key;
@@ -99,4 +99,4 @@ inline Record StandardBlock(std::vector<Record> strings)
     return root;
 }
 
-}  // namespace keskor::testing
+}  // namespace keskor::testing_support

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace keskor::testing {
+namespace keskor::testing_support {
 
 // A PE fixture built from fixtures/<name>.rc; bits is 32 or 64.
 inline std::string PeFixture(const std::string &name, int bits)
@@ -72,4 +72,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace keskor::testing
+}  // namespace keskor::testing_support

@@ -1,14 +1,18 @@
 #pragma once
-// Checked extended arithmetic, inline: a call per operation cost more than
-// the operation itself in the batch. Every operation reads its operands
-// through a barrier, computes once, and checks for its fault before its
-// result is used, so the digits are the same whether or not it is inlined.
+// Checked extended arithmetic, internal to the numeric and solving code.
+// Everything between two stores is evaluated in the x87 80-bit format;
+// StoreDouble marks each place where a value is rounded to a double.
+//
+// Inline: a call per operation cost more than the operation itself in the
+// batch. Every operation reads its operands through a barrier, computes
+// once, and checks for its fault before its result is used, so the digits
+// are the same whether or not it is inlined.
 
+#include "Extended.h"
 #include "FpuChecks.h"
+#include "NumericErrors.h"
 
 namespace keskor::numeric {
-
-using Extended = long double;  // x87 80-bit extended with g++ on x86-64
 
 // Rounds to a double as a store does: EOverflow beyond the double range.
 inline double StoreDouble(Extended value)
@@ -68,5 +72,15 @@ inline Extended RadiansToDegrees(Extended radians)
 {
     return Mul(radians, k180OverPi);
 }
+
+Extended Sine(Extended radians);
+// cos x at extended precision; 1 when the magnitude of x is 2^63 or more
+// (fcos, like fsin, leaves such operands unreduced).
+Extended Cosine(Extended radians);
+Extended ArcTangent2(Extended y, Extended x);
+Extended ArcSine(Extended x);
+Extended ArcCosine(Extended x);
+
+extern const Extended kPi;  // 0xC90FDAA22168C235 * 2^-62
 
 }  // namespace keskor::numeric
