@@ -3,7 +3,6 @@
 // notifications, the menu's commands and the dialog keys to the form.
 
 #include <algorithm>
-#include <exception>
 
 #include "Controls.h"
 #include "Forms.h"
@@ -218,12 +217,8 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     // Nothing may unwind through the system's code.
     try {
         return FormMessage(*form, window, message, wParam, lParam);
-    } catch (const std::exception &error) {
-        if (Application)
-            Application->ShowException(error.what());
     } catch (...) {
-        if (Application)
-            Application->ShowException("Unknown error");
+        ReportCurrentException();
     }
     return 0;
 }
