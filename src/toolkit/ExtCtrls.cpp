@@ -61,6 +61,20 @@ void TRadioGroup::UserSelected(int index)
     InvokeHandler(OnClick, this);
 }
 
+std::vector<backend::PeerRect> backend::RadioItemPlaces(int boxWidth, int boxHeight, int textHeight, int count)
+{
+    std::vector<PeerRect> places;
+    if (count <= 0)
+        return places;
+    const int room = boxHeight - textHeight - 5;
+    const int itemHeight = room / count;
+    const int topMargin = textHeight + 1 + (room % count) / 2;
+    const int itemWidth = boxWidth - 10;
+    for (int i = 0; i < count; ++i)
+        places.push_back({8, topMargin + i * itemHeight, itemWidth, itemHeight});
+    return places;
+}
+
 TTimer::TTimer(TComponent *owner) : TComponent(owner), peer_(backend::MakeTimerPeer(*this))
 {
     Restart();

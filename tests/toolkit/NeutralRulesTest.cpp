@@ -13,6 +13,7 @@
 #include "Headless.h"
 #include "Menus.h"
 #include "StdCtrls.h"
+#include "backend/Peers.h"
 
 namespace {
 
@@ -266,6 +267,25 @@ TEST_F(NeutralRules, MenuItemsHoldTheirCaptionsAndRunTheirHandlers)
     EXPECT_EQ(clicks, 1);
     delete menu;
     EXPECT_EQ(form->Menu(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The main window's radio groups: a 73 x 97 box, 13-pixel text, 3 items;
+// the remainder of the shared height goes half above the first item.
+TEST(RadioItemPlaces, ShareTheHeightBelowTheCaptionInOneColumn)
+{
+    const std::vector<vcl::backend::PeerRect> places = vcl::backend::RadioItemPlaces(73, 97, 13, 3);
+    ASSERT_EQ(places.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(places[static_cast<std::size_t>(i)].left, 8);
+        EXPECT_EQ(places[static_cast<std::size_t>(i)].top, 14 + 26 * i);
+        EXPECT_EQ(places[static_cast<std::size_t>(i)].width, 63);
+        EXPECT_EQ(places[static_cast<std::size_t>(i)].height, 26);
+    }
+    EXPECT_TRUE(vcl::backend::RadioItemPlaces(73, 97, 13, 0).empty());
 }
 
 }  // namespace

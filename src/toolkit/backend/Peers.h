@@ -83,6 +83,10 @@ public:
     virtual void ShowOkGlyph() {}
 };
 
+// Where a radio group's items go inside its box: they share the height
+// below the caption evenly, in one column. Offsets from the box's corner.
+std::vector<PeerRect> RadioItemPlaces(int boxWidth, int boxHeight, int textHeight, int count);
+
 class RadioGroupPeer : public ControlPeer {
 public:
     virtual void SetCaption(const std::string &caption) = 0;

@@ -112,15 +112,10 @@ public:
     {
         if (buttons.empty())
             return;
-        // The items share the height below the caption evenly, in one column.
-        const int count = static_cast<int>(buttons.size());
-        const int textHeight = QFontMetrics(Box()->font()).height();
-        const int room = Box()->height() - textHeight - 5;
-        const int itemHeight = room / count;
-        const int topMargin = textHeight + 1 + (room % count) / 2;
-        const int itemWidth = Box()->width() - 10;
-        for (int i = 0; i < count; ++i)
-            buttons[static_cast<std::size_t>(i)]->setGeometry(8, topMargin + i * itemHeight, itemWidth, itemHeight);
+        const std::vector<backend::PeerRect> places = backend::RadioItemPlaces(
+            Box()->width(), Box()->height(), QFontMetrics(Box()->font()).height(), static_cast<int>(buttons.size()));
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            buttons[i]->setGeometry(places[i].left, places[i].top, places[i].width, places[i].height);
     }
 
     std::vector<QRadioButton *> buttons;  // children of the group box

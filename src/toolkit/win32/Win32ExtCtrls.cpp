@@ -48,19 +48,15 @@ public:
     {
         if (items.empty())
             return;
-        // The items share the height below the caption evenly, in one column.
+        // The items are the box's neighbours on the form: placed from its corner.
         RECT box{};
         GetWindowRect(window, &box);
         MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT *>(&box), 2);
-        const int count = static_cast<int>(items.size());
-        const int textHeight = TextHeight();
-        const int room = (box.bottom - box.top) - textHeight - 5;
-        const int itemHeight = room / count;
-        const int topMargin = textHeight + 1 + (room % count) / 2;
-        const int itemWidth = (box.right - box.left) - 10;
-        for (int i = 0; i < count; ++i)
-            MoveWindow(items[static_cast<std::size_t>(i)].window, box.left + 8, box.top + topMargin + i * itemHeight,
-                       itemWidth, itemHeight, TRUE);
+        const std::vector<backend::PeerRect> places = backend::RadioItemPlaces(
+            box.right - box.left, box.bottom - box.top, TextHeight(), static_cast<int>(items.size()));
+        for (std::size_t i = 0; i < items.size(); ++i)
+            MoveWindow(items[i].window, box.left + places[i].left, box.top + places[i].top, places[i].width,
+                       places[i].height, TRUE);
     }
 
     void SetCaption(const std::string &caption) override { SetWindowText(window, caption); }
