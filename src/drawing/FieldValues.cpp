@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "CheckedArithmetic.h"
+#include "NumberText.h"
 #include "Sentences.h"
 
 namespace keskor::drawing::detail {

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "Numeric.h"
+#include "NumberFormat.h"
 #include "Triangle.h"
 
 namespace keskor::drawing {

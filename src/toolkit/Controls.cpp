@@ -3,8 +3,84 @@
 #include <cctype>
 
 #include "Forms.h"
+#include "backend/Peers.h"
 
 namespace vcl {
+
+TControl::TControl(TForm *owner, std::unique_ptr<backend::ControlPeer> peer)
+    : TComponent(owner), form_(owner), peer_(std::move(peer)), tabOrder_(owner->RegisterControl(this))
+{}
+
+TControl::~TControl()
+{
+    form_->UnregisterControl(this);
+    peer_.reset();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    peer_->SetBounds({left, top, width, height});
+}
+
+int TControl::Left() const
+{
+    return peer_->Bounds().left;
+}
+int TControl::Top() const
+{
+    return peer_->Bounds().top;
+}
+int TControl::Width() const
+{
+    return peer_->Bounds().width;
+}
+int TControl::Height() const
+{
+    return peer_->Bounds().height;
+}
+
+bool TControl::Visible() const
+{
+    return peer_->Visible();
+}
+
+void TControl::SetVisible(bool visible)
+{
+    peer_->SetVisible(visible);
+}
+
+bool TControl::Enabled() const
+{
+    return peer_->Enabled();
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    peer_->SetEnabled(enabled);
+}
+
+void TControl::SetFocus()
+{
+    peer_->SetFocus();
+}
+
+bool TControl::Focused() const
+{
+    return peer_->Focused();
+}
+
+void TControl::SetFont(const TFont &font)
+{
+    ownFont_ = true;
+    font_ = font;
+    peer_->SetFont(font_);
+}
+
+void TControl::SetCursor(TCursor cursor)
+{
+    cursor_ = cursor;
+    peer_->SetCursor(cursor);
+}
 
 const TFont &TControl::Font() const
 {

@@ -13,8 +13,10 @@
 namespace vcl {
 
 class TForm;
-// The window-system side of a control; each platform part defines its own.
+namespace backend {
 class ControlPeer;
+struct Access;
+}  // namespace backend
 
 class TControl : public TComponent {
 public:
@@ -62,16 +64,17 @@ public:
     // What Alt with the underlined letter does to this control.
     virtual void Accelerate() {}
 
-    // The window-system side, for the platform part of the layer.
-    ControlPeer &Peer() const { return *peer_; }
-
 protected:
-    // The peer is made on the form's client area by the platform part.
-    TControl(TForm *owner, std::unique_ptr<ControlPeer> peer);
+    // The peer is made on the form's client area by the backend.
+    TControl(TForm *owner, std::unique_ptr<backend::ControlPeer> peer);
+    backend::ControlPeer &Peer() const { return *peer_; }
 
 private:
+    friend struct backend::Access;
+    friend class TForm;
+
     TForm *form_;
-    std::unique_ptr<ControlPeer> peer_;
+    std::unique_ptr<backend::ControlPeer> peer_;
     int tabOrder_;
     bool ownFont_ = false;
     TFont font_;

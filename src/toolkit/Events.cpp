@@ -16,14 +16,23 @@ void Report(const std::string &message)
 
 }  // namespace
 
-void InvokeGuarded(const std::function<void()> &code)
+void ReportCurrentException()
 {
     try {
-        code();
+        throw;
     } catch (const std::exception &error) {
         Report(error.what());
     } catch (...) {
         Report("Unknown error");
+    }
+}
+
+void InvokeGuarded(const std::function<void()> &code)
+{
+    try {
+        code();
+    } catch (...) {
+        ReportCurrentException();
     }
 }
 

@@ -20,4 +20,9 @@ void InvokeHandler(const TNotifyEvent &handler, TComponent *sender);
 // Runs any piece of program code under the same rule as a handler.
 void InvokeGuarded(const std::function<void()> &code);
 
+// From inside a catch block: shows the exception being handled by the
+// default error report. For the backends' last line of defence around the
+// window system's own calls, where nothing may unwind.
+void ReportCurrentException();
+
 }  // namespace vcl

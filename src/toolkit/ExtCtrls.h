@@ -10,8 +10,9 @@
 
 namespace vcl {
 
-// The window-system side of a timer; each platform part defines its own.
+namespace backend {
 class TimerPeer;
+}  // namespace backend
 
 class TRadioGroup final : public TControl {
 public:
@@ -41,8 +42,6 @@ private:
     void Select(int index);
     // The user chose an item: a different one fires OnClick.
     void UserSelected(int index);
-    // Only the selected item (or the first) is a tab stop.
-    void UpdateTabStop();
 
     std::string caption_;
     std::vector<std::string> items_;
@@ -71,7 +70,7 @@ private:
     // Starts the platform's timer afresh, or stops it.
     void Restart();
 
-    std::unique_ptr<TimerPeer> peer_;
+    std::unique_ptr<backend::TimerPeer> peer_;
     unsigned interval_ = 1000;
     bool enabled_ = true;
 };

@@ -1,14 +1,120 @@
 #include "Forms.h"
 
 #include "Controls.h"
+#include "Menus.h"
 #include "StdCtrls.h"
+#include "backend/Access.h"
+#include "backend/Factory.h"
 
 namespace vcl {
+
+TForm::TForm(TComponent *owner) : TComponent(owner), peer_(backend::MakeFormPeer(*this))
+{
+    SetFont(font_);
+}
+
+TForm::~TForm()
+{
+    if (Application)
+        Application->FormDestroyed(this);
+    // The controls go first, while the form and its window still exist.
+    DestroyComponents();
+    peer_.reset();
+}
+
+TWindowHandle TForm::Handle() const
+{
+    return peer_->Handle();
+}
+
+std::string TForm::Caption() const
+{
+    return peer_->Caption();
+}
+
+void TForm::SetCaption(const std::string &caption)
+{
+    peer_->SetCaption(caption);
+}
+
+int TForm::Left() const
+{
+    return peer_->Frame().left;
+}
+int TForm::Top() const
+{
+    return peer_->Frame().top;
+}
+void TForm::SetLeft(int left)
+{
+    peer_->MoveTo(left, Top());
+}
+void TForm::SetTop(int top)
+{
+    peer_->MoveTo(Left(), top);
+}
+
+int TForm::ClientWidth() const
+{
+    return peer_->ClientWidth();
+}
+int TForm::ClientHeight() const
+{
+    return peer_->ClientHeight();
+}
+void TForm::SetClientSize(int width, int height)
+{
+    peer_->SetClientSize(width, height);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    borderStyle_ = style;
+    peer_->FrameChanged();
+}
+
+void TForm::SetBorderIcons(const TBorderIcons &icons)
+{
+    borderIcons_ = icons;
+    peer_->FrameChanged();
+}
+
+void TForm::SetFont(const TFont &font)
+{
+    font_ = font;
+    peer_->SetFont(font_);
+    for (TControl *control : controls_) {
+        if (!control->ownFont_)
+            control->peer_->FormFontChanged();
+    }
+}
+
+void TForm::SetMenu(TMainMenu *menu)
+{
+    menu_ = menu;
+    peer_->SetMenu(menu ? &backend::PeerOf(*menu) : nullptr);
+}
+
+void TForm::SetDefaultButton(TButton *button)
+{
+    TButton *previous = defaultButton_;
+    defaultButton_ = button;
+    peer_->DefaultButtonChanged(previous, button);
+}
 
 TControl *TForm::ActiveControl() const
 {
     for (TControl *control : controls_) {
         if (control->Focused())
+            return control;
+    }
+    return nullptr;
+}
+
+TControl *TForm::AcceleratedControl(char letter) const
+{
+    for (TControl *control : controls_) {
+        if (control->Accelerator() == letter && control->Visible() && control->Enabled())
             return control;
     }
     return nullptr;
@@ -35,6 +141,58 @@ FormPlace CentredOver(int ownerLeft, int ownerTop, int ownerWidth, int ownerHeig
     const int left = ownerLeft + (ownerWidth - width) / 2;
     const int top = ownerTop + (ownerHeight - height) / 2;
     return {left < 0 ? 0 : left, top < 0 ? 0 : top};
+}
+
+bool TForm::Visible() const
+{
+    return peer_->Visible();
+}
+
+void TForm::Show()
+{
+    backend::ShowRequest request;
+    request.first = !shownBefore_;
+    shownBefore_ = true;
+    TForm *mainForm = Application ? Application->MainForm() : nullptr;
+    if (mainForm && mainForm != this)
+        request.mainForm = &backend::PeerOf(*mainForm);
+    if (request.first && position_ == TPosition::poOwnerFormCenter && request.mainForm) {
+        const backend::PeerRect owner = request.mainForm->Frame();
+        const backend::PeerRect own = peer_->ExpectedFrame();
+        request.place = CentredOver(owner.left, owner.top, owner.width, owner.height, own.width, own.height);
+    }
+    peer_->Show(request);
+}
+
+void TForm::Hide()
+{
+    peer_->Hide();
+}
+
+int TForm::ShowModal()
+{
+    if (modal_)
+        return mrNone;  // already showing modally
+    peer_->EnterModal();
+    modalResult_ = mrNone;
+    modal_ = true;
+    Show();
+    peer_->RunModalLoop([this] { return modalResult_ != mrNone; });
+    modal_ = false;
+    peer_->LeaveModal();
+    return modalResult_;
+}
+
+void TForm::SetModalResult(int result)
+{
+    modalResult_ = result;
+    if (modal_ && result != mrNone)
+        peer_->QuitModalLoop();
+}
+
+void TForm::Close()
+{
+    peer_->RequestClose();
 }
 
 void TForm::WindowClosing()

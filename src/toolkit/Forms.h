@@ -15,10 +15,11 @@ namespace vcl {
 class TButton;
 class TControl;
 class TMainMenu;
-// The window-system side of forms and of the application; each platform
-// part defines its own.
+namespace backend {
 class FormPeer;
 class ApplicationPeer;
+struct Access;
+}  // namespace backend
 
 // A system window handle: the platform's own window object (an HWND, a
 // QWidget), untyped.
@@ -95,6 +96,9 @@ public:
     void SetDefaultButton(TButton *button);
     TButton *CancelButton() const { return cancelButton_; }
     void SetCancelButton(TButton *button) { cancelButton_ = button; }
+    // The visible, enabled control whose caption underlines this letter
+    // (upper case), first in tab order; null when none.
+    TControl *AcceleratedControl(char letter) const;
 
     // The control that has (or gets, when the form is shown) the focus.
     TControl *ActiveControl() const;
@@ -109,7 +113,7 @@ public:
     // the main form): it stays over it, and a window manager neither
     // minimizes nor maximizes it apart from it.
     int ShowModal();
-    bool Modal() const;
+    bool Modal() const { return modal_; }
     int ModalResult() const { return modalResult_; }
     // A result other than mrNone ends the modal showing.
     void SetModalResult(int result);
@@ -127,11 +131,9 @@ public:
     // Called by the window when it is asked to close (close box, Close()).
     void WindowClosing();
 
-    // The window-system side, for the platform part of the layer.
-    FormPeer &Peer() const { return *peer_; }
-
 private:
-    std::unique_ptr<FormPeer> peer_;
+    friend struct backend::Access;
+
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
     TFont font_;
@@ -141,6 +143,10 @@ private:
     TButton *cancelButton_ = nullptr;
     std::vector<TControl *> controls_;
     int modalResult_ = 0;
+    bool modal_ = false;
+    bool shownBefore_ = false;
+    // Made last, so that the backend sees the form's first settings.
+    std::unique_ptr<backend::FormPeer> peer_;
 };
 
 class TApplication final : public TComponent {
@@ -211,7 +217,7 @@ public:
 private:
     void FormCreated(TForm *form);
 
-    std::unique_ptr<ApplicationPeer> peer_;
+    std::unique_ptr<backend::ApplicationPeer> peer_;
     std::string title_;
     std::string helpFile_;
     std::vector<std::string> helpFolders_;

@@ -11,9 +11,11 @@
 namespace vcl {
 
 class TForm;
-// The window-system side of menus; each platform part defines its own.
+namespace backend {
 class MenuItemPeer;
 class MainMenuPeer;
+struct Access;
+}  // namespace backend
 
 class TMenuItem final : public TComponent {
 public:
@@ -40,14 +42,14 @@ public:
 
     TNotifyEvent OnClick;
 
-    // The window-system side, for the platform part of the layer.
-    MenuItemPeer &Peer() const { return *peer_; }
-
 private:
+    friend struct backend::Access;
+    friend class TMainMenu;
+
     TForm *form_;
     std::string caption_;
     std::string shortcut_;
-    std::unique_ptr<MenuItemPeer> peer_;
+    std::unique_ptr<backend::MenuItemPeer> peer_;
     std::vector<TMenuItem *> items_;
 };
 
@@ -61,12 +63,11 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     TMenuItem *Items(int index) const { return items_.at(static_cast<std::size_t>(index)); }
 
-    // The window-system side, for the platform part of the layer.
-    MainMenuPeer &Peer() const { return *peer_; }
-
 private:
+    friend struct backend::Access;
+
     TForm *form_;
-    std::unique_ptr<MainMenuPeer> peer_;
+    std::unique_ptr<backend::MainMenuPeer> peer_;
     std::vector<TMenuItem *> items_;
 };
 

@@ -21,8 +21,8 @@
 
 #include "AboutTestSupport.h"
 #include "ExtCtrls.h"
-#include "HelpWindow.h"
 #include "QtAccess.h"
+#include "QtHelpWindow.h"
 #include "StdCtrls.h"
 #include "WindowsBitmapFont.h"
 
@@ -296,8 +296,14 @@ private slots:
     // The help window's topic list shows each title whole.
     void helpTopicsFitTheirList()
     {
-        keskor::platform::HelpWindow help(vcl::qt::Window(Form1));
-        QVERIFY(help.Load(KESKOR_TEST_HELP_FILE));
+        vcl::qt::HelpWindow help(vcl::qt::Window(Form1));
+        const auto page = keskor::platform::help::OpenHelp({.file = KESKOR_TEST_HELP_FILE,
+                                                            .folders = {},
+                                                            .command = keskor::platform::help::kHelpContents,
+                                                            .data = 0,
+                                                            .programTitle = "Keskor"});
+        QVERIFY2(page.ShowsTopic(), page.windowTitle.c_str());
+        help.Show(page);
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         auto *topics = help.findChild<QListWidget *>();

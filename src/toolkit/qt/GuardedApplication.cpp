@@ -1,8 +1,6 @@
 #include "GuardedApplication.h"
 
-#include <exception>
-
-#include "Forms.h"
+#include "Events.h"
 
 namespace vcl {
 
@@ -10,12 +8,8 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        if (Application)
-            Application->ShowException(error.what());
     } catch (...) {
-        if (Application)
-            Application->ShowException("Unknown error");
+        ReportCurrentException();
     }
     return false;
 }

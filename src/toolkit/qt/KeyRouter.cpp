@@ -77,12 +77,7 @@ TControl *KeyRouter::AcceleratedControl(int key, Qt::KeyboardModifiers modifiers
     const bool bare = Plain(modifiers) == Qt::NoModifier && !FocusTakesText();
     if (!(alt || bare) || key < Qt::Key_Space || key > Qt::Key_AsciiTilde)
         return nullptr;
-    const char letter = static_cast<char>(key);  // Qt's letter keys are upper case
-    for (TControl *control : form_.Controls()) {
-        if (control->Accelerator() == letter && control->Visible() && control->Enabled())
-            return control;
-    }
-    return nullptr;
+    return form_.AcceleratedControl(static_cast<char>(key));  // Qt's letter keys are upper case
 }
 
 bool KeyRouter::eventFilter(QObject *watched, QEvent *event)

@@ -22,11 +22,15 @@
 #include "LocaleWatch.h"
 #include "MessageBox.h"
 #include "MessageFilter.h"
+#include "Peers.h"
 #include "QtAccess.h"
 #include "QtFont.h"
 #include "QtHelpWindow.h"
+#include "backend/Factory.h"
 
 namespace vcl {
+
+namespace {
 
 // Checks the display before Qt makes its connection (Qt aborts when it
 // cannot open it), and keeps it open until Qt has made its own.
@@ -36,11 +40,69 @@ std::unique_ptr<QApplication> MakeApplication(int &argc, char **argv)
     return std::make_unique<GuardedApplication>(argc, argv);
 }
 
-class ApplicationPeer {
+class QtApplicationPeer final : public backend::ApplicationPeer {
 public:
-    ApplicationPeer(int argc, char *program)
+    QtApplicationPeer(TApplication &owner, int argc, char *program)
         : argc(argc), argv{program, nullptr}, app(MakeApplication(this->argc, argv.data()))
-    {}
+    {
+        InstallMessageFilter();
+        InstallFieldAccessibility();  // ahead of Qt's own line edit description
+        localeWatch = std::make_unique<LocaleWatch>(owner);
+        app->installEventFilter(localeWatch.get());
+        // The main form closing ends the run, whatever other windows are open.
+        app->setQuitOnLastWindowClosed(false);
+    }
+
+    ~QtApplicationPeer() override
+    {
+        localeWatch.reset();
+        app.reset();
+        RemoveMessageFilter();
+    }
+
+    void Initialize() override
+    {
+        // The classic look the windows were laid out for.
+        if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
+            auto *style = new DeferredIconStyle(new ClassicLookStyle(windows));  // each owns the one it wraps
+            QApplication::setStyle(style);                                       // owns style
+            QApplication::setPalette(style->standardPalette());
+        }
+        LoadWindowFonts();
+        QApplication::setFont(ToQFont(TFont{}));
+    }
+
+    void SetDesktopIdentity(const std::string &desktopId, const TPixelImage &icon) override
+    {
+        QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
+        // The image only borrows the pixels; the pixmap made from it has its own.
+        const QImage image(reinterpret_cast<const uchar *>(icon.pixels), icon.width, icon.height,
+                           QImage::Format_ARGB32);
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+    }
+
+    void WillRun(backend::FormPeer &mainForm) override
+    {
+        WatchFirstPaint(*static_cast<qt::FormPeer &>(mainForm).window);
+    }
+
+    void RunLoop(const std::function<bool()> & /*terminated: Quit ends the loop*/) override { app->exec(); }
+
+    void ProcessMessages(std::chrono::milliseconds wait) override
+    {
+        QEventLoop loop;
+        QTimer::singleShot(wait, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    void Quit() override { QCoreApplication::quit(); }
+
+    bool Help(const backend::HelpRequest &request) override
+    {
+        QWidget *owner = request.owner ? static_cast<qt::FormPeer *>(request.owner)->window.get() : nullptr;
+        return qt::RunHelpCommand(owner,
+                                  {request.file, request.folders, request.command, request.data, request.programTitle});
+    }
 
     // What Qt sees of the command line; it must outlive app.
     int argc;
@@ -49,82 +111,12 @@ public:
     std::unique_ptr<LocaleWatch> localeWatch;
 };
 
-TApplication::TApplication(int &argc, char **argv)
-    : TComponent(nullptr), peer_(std::make_unique<ApplicationPeer>(argc > 0 ? 1 : 0, argc > 0 ? argv[0] : nullptr))
-{
-    Application = this;
-    InstallMessageFilter();
-    InstallFieldAccessibility();  // ahead of Qt's own line edit description
-    peer_->localeWatch = std::make_unique<LocaleWatch>(*this);
-    peer_->app->installEventFilter(peer_->localeWatch.get());
-    // The main form closing ends the run, whatever other windows are open.
-    peer_->app->setQuitOnLastWindowClosed(false);
-}
+}  // namespace
 
-TApplication::~TApplication()
+std::unique_ptr<backend::ApplicationPeer> backend::MakeApplicationPeer(TApplication &application, int &argc,
+                                                                       char **argv)
 {
-    DestroyComponents();
-    peer_->localeWatch.reset();
-    Application = nullptr;
-    peer_->app.reset();
-    RemoveMessageFilter();
-}
-
-void TApplication::Initialize()
-{
-    // The classic look the windows were laid out for.
-    if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
-        auto *style = new DeferredIconStyle(new ClassicLookStyle(windows));  // each owns the one it wraps
-        QApplication::setStyle(style);                                       // owns style
-        QApplication::setPalette(style->standardPalette());
-    }
-    LoadWindowFonts();
-    QApplication::setFont(ToQFont(TFont{}));
-    ReadDecimalSeparator();
-}
-
-void TApplication::SetDesktopIdentity(const std::string &desktopId, const TPixelImage &icon)
-{
-    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
-    // The image only borrows the pixels; the pixmap made from it has its own.
-    const QImage image(reinterpret_cast<const uchar *>(icon.pixels), icon.width, icon.height, QImage::Format_ARGB32);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
-}
-
-void TApplication::Run()
-{
-    if (!mainForm_)
-        return;
-    WatchFirstPaint(*qt::Window(mainForm_));
-    mainForm_->Show();
-    if (!terminated_)
-        peer_->app->exec();
-}
-
-void TApplication::ProcessMessages(std::chrono::milliseconds wait)
-{
-    QEventLoop loop;
-    QTimer::singleShot(wait, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-void TApplication::Terminate()
-{
-    terminated_ = true;
-    QCoreApplication::quit();
-}
-
-bool TApplication::HelpCommand(unsigned command, unsigned long data)
-{
-    if (helpFile_.empty())
-        return false;
-    return qt::RunHelpCommand(mainForm_ ? qt::Window(mainForm_) : nullptr,
-                              {helpFile_, helpFolders_, command, data, title_});
-}
-
-void TApplication::ShowException(const std::string &message)
-{
-    RunMessageBox(title_, ErrorReportText(message), QMessageBox::Critical, -1, -1);
+    return std::make_unique<QtApplicationPeer>(application, argc > 0 ? 1 : 0, argc > 0 ? argv[0] : nullptr);
 }
 
 }  // namespace vcl

@@ -1,20 +1,25 @@
-// The Qt side of the busy cursor: an override cursor over every window.
+// The Qt side of the busy cursor and the message dialogs: an override
+// cursor over every window, the layer's one message box.
 
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "Forms.h"
+#include "MessageBox.h"
+#include "backend/Factory.h"
 
-namespace vcl {
+namespace vcl::backend {
 
-TBusyCursor::TBusyCursor()
+void SetBusyCursor(bool busy)
 {
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
-TBusyCursor::~TBusyCursor()
+void ShowErrorBox(const std::string &caption, const std::string &text, int x, int y)
 {
-    QGuiApplication::restoreOverrideCursor();
+    RunMessageBox(caption, text, QMessageBox::Critical, x, y);
 }
 
-}  // namespace vcl
+}  // namespace vcl::backend

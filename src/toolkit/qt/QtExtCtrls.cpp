@@ -13,8 +13,11 @@
 #include "Forms.h"
 #include "Peers.h"
 #include "QtAccess.h"
+#include "backend/Factory.h"
 
 namespace vcl {
+
+namespace qt {
 
 namespace {
 
@@ -34,13 +37,19 @@ protected:
     }
 };
 
-class RadioGroupPeer final : public ControlPeer {
+class RadioGroupPeer final : public WidgetPeer<backend::RadioGroupPeer> {
 public:
-    explicit RadioGroupPeer(QWidget *parent) : ControlPeer(new RadioGroupBox(parent))
+    RadioGroupPeer(TForm &form, std::function<void(int)> userSelected)
+        : WidgetPeer(new RadioGroupBox(ClientArea(&form)))
     {
         group = new QButtonGroup(widget);
         group->setExclusive(true);
         static_cast<RadioGroupBox *>(widget.data())->onResize = [this] { LayOutItems(); };
+        QObject::connect(group, &QButtonGroup::idToggled, Box(),
+                         [userSelected = std::move(userSelected)](int id, bool checked) {
+                             if (checked)
+                                 userSelected(id);
+                         });
     }
 
     QGroupBox *Box() const { return static_cast<QGroupBox *>(widget.data()); }
@@ -60,19 +69,53 @@ public:
         return widget;
     }
 
+    void SetCaption(const std::string &caption) override { Box()->setTitle(QString::fromStdString(caption)); }
+
+    void SetItems(const std::vector<std::string> &items) override
+    {
+        for (QRadioButton *button : buttons)
+            delete button;
+        buttons.clear();
+        selectedIndex = -1;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            auto *button = new QRadioButton(QString::fromStdString(items[i]), Box());
+            group->addButton(button, static_cast<int>(i));
+            buttons.push_back(button);
+        }
+        LayOutItems();
+        // Shown once placed: a button shown without a size of its own would
+        // first be measured and sized to fit its text, for nothing.
+        for (QRadioButton *button : buttons)
+            button->show();
+    }
+
+    void ShowSelected(int index) override
+    {
+        {
+            const QSignalBlocker blocker(group);
+            if (QRadioButton *button = Button(index)) {
+                button->setChecked(true);
+            } else if (QAbstractButton *checked = group->checkedButton()) {
+                group->setExclusive(false);  // an exclusive group cannot be emptied
+                checked->setChecked(false);
+                group->setExclusive(true);
+            }
+        }
+        selectedIndex = index;
+        // Only the selected item is a tab stop; the arrows move within the group.
+        const QWidget *stop = FocusWidget();
+        for (QRadioButton *button : buttons)
+            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
     void LayOutItems() const
     {
         if (buttons.empty())
             return;
-        // The items share the height below the caption evenly, in one column.
-        const int count = static_cast<int>(buttons.size());
-        const int textHeight = QFontMetrics(Box()->font()).height();
-        const int room = Box()->height() - textHeight - 5;
-        const int itemHeight = room / count;
-        const int topMargin = textHeight + 1 + (room % count) / 2;
-        const int itemWidth = Box()->width() - 10;
-        for (int i = 0; i < count; ++i)
-            buttons[static_cast<std::size_t>(i)]->setGeometry(8, topMargin + i * itemHeight, itemWidth, itemHeight);
+        const std::vector<backend::PeerRect> places = backend::RadioItemPlaces(
+            Box()->width(), Box()->height(), QFontMetrics(Box()->font()).height(), static_cast<int>(buttons.size()));
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            buttons[i]->setGeometry(places[i].left, places[i].top, places[i].width, places[i].height);
     }
 
     std::vector<QRadioButton *> buttons;  // children of the group box
@@ -80,78 +123,19 @@ public:
     int selectedIndex = -1;               // the group's item index, for the focus
 };
 
-RadioGroupPeer &PeerOf(const TRadioGroup &group)
-{
-    return static_cast<RadioGroupPeer &>(group.Peer());
-}
-
 }  // namespace
 
-TRadioGroup::TRadioGroup(TForm *owner) : TControl(owner, std::make_unique<RadioGroupPeer>(qt::ClientArea(owner)))
+QRadioButton *ItemButton(const TRadioGroup *group, int index)
 {
-    RadioGroupPeer &peer = PeerOf(*this);
-    QObject::connect(peer.group, &QButtonGroup::idToggled, peer.Box(), [this](int id, bool checked) {
-        if (checked)
-            UserSelected(id);
-    });
+    return static_cast<RadioGroupPeer &>(backend::PeerOf(*group)).Button(index);
 }
 
-QRadioButton *qt::ItemButton(const TRadioGroup *group, int index)
-{
-    return PeerOf(*group).Button(index);
-}
+}  // namespace qt
 
-void TRadioGroup::SetCaption(const std::string &caption)
+std::unique_ptr<backend::RadioGroupPeer> backend::MakeRadioGroupPeer(TForm &form, TRadioGroup & /*group*/,
+                                                                     std::function<void(int)> userSelected)
 {
-    caption_ = caption;
-    PeerOf(*this).Box()->setTitle(QString::fromStdString(caption));
-}
-
-void TRadioGroup::SetItems(const std::vector<std::string> &items)
-{
-    RadioGroupPeer &peer = PeerOf(*this);
-    for (QRadioButton *button : peer.buttons)
-        delete button;
-    peer.buttons.clear();
-    itemIndex_ = -1;
-    peer.selectedIndex = -1;
-    items_ = items;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        auto *button = new QRadioButton(QString::fromStdString(items_[i]), peer.Box());
-        peer.group->addButton(button, static_cast<int>(i));
-        peer.buttons.push_back(button);
-    }
-    peer.LayOutItems();
-    // Shown once placed: a button shown without a size of its own would
-    // first be measured and sized to fit its text, for nothing.
-    for (QRadioButton *button : peer.buttons)
-        button->show();
-    UpdateTabStop();
-}
-
-void TRadioGroup::Select(int index)
-{
-    RadioGroupPeer &peer = PeerOf(*this);
-    itemIndex_ = index;
-    const QSignalBlocker blocker(peer.group);
-    if (QRadioButton *button = peer.Button(index)) {
-        button->setChecked(true);
-    } else if (QAbstractButton *checked = peer.group->checkedButton()) {
-        peer.group->setExclusive(false);  // an exclusive group cannot be emptied
-        checked->setChecked(false);
-        peer.group->setExclusive(true);
-    }
-    UpdateTabStop();
-}
-
-void TRadioGroup::UpdateTabStop()
-{
-    RadioGroupPeer &peer = PeerOf(*this);
-    peer.selectedIndex = itemIndex_;
-    // Only the selected item is a tab stop; the arrows move within the group.
-    const QWidget *stop = peer.FocusWidget();
-    for (QRadioButton *button : peer.buttons)
-        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    return std::make_unique<qt::RadioGroupPeer>(form, std::move(userSelected));
 }
 
 }  // namespace vcl

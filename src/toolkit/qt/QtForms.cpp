@@ -18,17 +18,20 @@
 #include "QtAccess.h"
 #include "QtFont.h"
 #include "StdCtrls.h"
+#include "backend/Factory.h"
 
 namespace vcl {
 
+namespace qt {
+
 namespace {
 
-void ApplyWindowFlags(const TForm &form)
+void ApplyWindowFlags(const FormPeer &peer)
 {
-    QMainWindow &window = *form.Peer().window;
-    const bool fixed = form.BorderStyle() != TFormBorderStyle::bsSizeable;
-    const bool dialog = form.Peer().dialog;
-    const TBorderIcons &icons = form.BorderIcons();
+    QMainWindow &window = *peer.window;
+    const bool fixed = peer.form.BorderStyle() != TFormBorderStyle::bsSizeable;
+    const bool dialog = peer.dialog;
+    const TBorderIcons &icons = peer.form.BorderIcons();
     Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (icons.systemMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -50,11 +53,11 @@ void ApplyWindowFlags(const TForm &form)
 // Makes the form a dialog of `owner` (if any) before it shows: typed as a
 // dialog for the window manager and transient for its owner, so that it
 // stays over it and is minimized only with it.
-void MakeDialogOf(TForm &form, QWidget *owner)
+void MakeDialogOf(FormPeer &peer, QWidget *owner)
 {
-    form.Peer().dialog = true;
-    ApplyWindowFlags(form);
-    QWidget &window = *form.Peer().window;
+    peer.dialog = true;
+    ApplyWindowFlags(peer);
+    QWidget &window = *peer.window;
     if (!owner || owner == &window)
         return;
     // The system window learns its owner before it is mapped.
@@ -63,228 +66,174 @@ void MakeDialogOf(TForm &form, QWidget *owner)
         handle->setTransientParent(owner->windowHandle());
 }
 
-void ShowDefaultFrame(const TForm &form)
+}  // namespace
+
+FormPeer::FormPeer(TForm &form) : form(form)
 {
-    // As in the classic look: a push button with the focus wears the default
-    // frame (Enter presses it); with the focus anywhere else, the default
-    // button does.
-    const auto *focused = qobject_cast<const QPushButton *>(form.Peer().window->focusWidget());
+    window = std::make_unique<FormWindow>([&form] { form.WindowClosing(); });
+    FormWindow *shown = window.get();
+    client = new QWidget(shown);
+    shown->setCentralWidget(client);
+    keys = std::make_unique<KeyRouter>(form);
+    QObject::connect(qApp, &QApplication::focusChanged, shown, [this, shown](QWidget *, QWidget *now) {
+        if (now && now->window() == shown)
+            ShowDefaultFrame();
+    });
+    ApplyWindowFlags(*this);
+}
+
+FormPeer::~FormPeer() = default;
+
+void FormPeer::ShowDefaultFrame() const
+{
+    const auto *focused = qobject_cast<const QPushButton *>(window->focusWidget());
     for (TControl *control : form.Controls()) {
         if (auto *button = dynamic_cast<TButton *>(control)) {
-            QPushButton *push = qt::PushButton(button);
+            QPushButton *push = PushButton(button);
             push->setDefault(focused ? push == focused : button == form.DefaultButton());
         }
     }
 }
 
-}  // namespace
-
-TForm::TForm(TComponent *owner) : TComponent(owner), peer_(std::make_unique<FormPeer>())
+std::string FormPeer::Caption() const
 {
-    peer_->window = std::make_unique<FormWindow>([this] { WindowClosing(); });
-    FormWindow *window = peer_->window.get();
-    peer_->client = new QWidget(window);
-    window->setCentralWidget(peer_->client);
-    peer_->keys = std::make_unique<KeyRouter>(*this);
-    QObject::connect(qApp, &QApplication::focusChanged, window, [this, window](QWidget *, QWidget *now) {
-        if (now && now->window() == window)
-            ShowDefaultFrame(*this);
-    });
-    SetFont(font_);
+    return window->windowTitle().toStdString();
+}
+
+void FormPeer::SetCaption(const std::string &caption)
+{
+    window->setWindowTitle(QString::fromStdString(caption));
+}
+
+backend::PeerRect FormPeer::Frame() const
+{
+    const QRect frame = window->frameGeometry();
+    return {window->x(), window->y(), frame.width(), frame.height()};
+}
+
+backend::PeerRect FormPeer::ExpectedFrame() const
+{
+    // Not yet made: its size is final, its frame expected.
+    const QSize size = ExpectedFrameSize(*window);
+    return {window->x(), window->y(), size.width(), size.height()};
+}
+
+void FormPeer::MoveTo(int left, int top)
+{
+    window->move(left, top);
+}
+
+void FormPeer::SetClientSize(int width, int height)
+{
+    client->setFixedSize(width, height);
+    window->adjustSize();
+}
+
+void FormPeer::FrameChanged()
+{
     ApplyWindowFlags(*this);
 }
 
-TForm::~TForm()
+void FormPeer::SetFont(const TFont &font)
 {
-    if (Application)
-        Application->FormDestroyed(this);
-    // The controls go first, while the form and its window still exist.
-    DestroyComponents();
-    peer_.reset();
+    ApplyFont(*window, font);
 }
 
-namespace qt {
+void FormPeer::SetMenu(backend::MainMenuPeer *menu)
+{
+    if (menu)
+        window->setMenuBar(MenuBarOf(*menu));
+    window->adjustSize();
+}
+
+void FormPeer::DefaultButtonChanged(TButton * /*previous*/, TButton * /*now*/)
+{
+    ShowDefaultFrame();
+}
+
+void FormPeer::Show(const backend::ShowRequest &request)
+{
+    FormWindow &shown = *window;
+    if (request.first) {
+        QPoint corner = shown.pos();
+        if (request.place)
+            corner = QPoint(request.place->left, request.place->top);
+        // A small or scaled screen: a window at its designed place opens
+        // wholly on it all the same. Placed before it is made, its place is
+        // taken as its frame's.
+        const QPoint kept = request.place ? corner : KeptOnScreen(corner, ExpectedFrameSize(shown));
+        if (request.place || kept != corner)
+            MoveFrameTo(shown, kept);
+    }
+    shown.show();
+    if (request.first && form.Position() == TPosition::poDesigned) {
+        // The frame may only now be known: keep the window on its screen.
+        const QRect frame = shown.frameGeometry();
+        const QPoint kept = KeptOnScreen(frame.topLeft(), frame.size());
+        if (kept != frame.topLeft())
+            MoveFrameTo(shown, kept);
+    }
+    shown.raise();
+    shown.activateWindow();
+}
+
+void FormPeer::EnterModal()
+{
+    previousActive = QApplication::activeWindow();
+    QWidget *owner = previousActive ? previousActive->window() : nullptr;
+    if (!owner && Application && Application->MainForm() && Application->MainForm() != &form)
+        owner = Window(Application->MainForm());
+    MakeDialogOf(*this, owner);
+    window->setWindowModality(Qt::ApplicationModal);
+}
+
+void FormPeer::RunModalLoop(const std::function<bool()> &finished)
+{
+    FormWindow *shown = window.get();
+    QEventLoop loop;
+    modalLoop = &loop;
+    QTimer::singleShot(0, shown, [shown] { NotifyModalShown(shown); });
+    if (!finished())
+        loop.exec(QEventLoop::DialogExec);
+    modalLoop = nullptr;
+}
+
+void FormPeer::QuitModalLoop()
+{
+    if (modalLoop)
+        modalLoop->quit();
+}
+
+void FormPeer::LeaveModal()
+{
+    window->hide();
+    window->setWindowModality(Qt::NonModal);
+    // Not every platform gives the focus back to the window below.
+    if (previousActive)
+        previousActive->activateWindow();
+    previousActive = nullptr;
+}
+
+FormPeer &PeerOf(const TForm &form)
+{
+    return static_cast<FormPeer &>(backend::PeerOf(form));
+}
 
 QWidget *Window(const TForm *form)
 {
-    return form->Peer().window.get();
+    return PeerOf(*form).window.get();
 }
 
 QWidget *ClientArea(const TForm *form)
 {
-    return form->Peer().client;
+    return PeerOf(*form).client;
 }
 
 }  // namespace qt
 
-TWindowHandle TForm::Handle() const
+std::unique_ptr<backend::FormPeer> backend::MakeFormPeer(TForm &form)
 {
-    return static_cast<QWidget *>(peer_->window.get());
-}
-
-std::string TForm::Caption() const
-{
-    return peer_->window->windowTitle().toStdString();
-}
-
-void TForm::SetCaption(const std::string &caption)
-{
-    peer_->window->setWindowTitle(QString::fromStdString(caption));
-}
-
-int TForm::Left() const
-{
-    return peer_->window->x();
-}
-int TForm::Top() const
-{
-    return peer_->window->y();
-}
-void TForm::SetLeft(int left)
-{
-    peer_->window->move(left, peer_->window->y());
-}
-void TForm::SetTop(int top)
-{
-    peer_->window->move(peer_->window->x(), top);
-}
-
-int TForm::ClientWidth() const
-{
-    return peer_->client->width();
-}
-int TForm::ClientHeight() const
-{
-    return peer_->client->height();
-}
-
-void TForm::SetClientSize(int width, int height)
-{
-    peer_->client->setFixedSize(width, height);
-    peer_->window->adjustSize();
-}
-
-void TForm::SetBorderStyle(TFormBorderStyle style)
-{
-    borderStyle_ = style;
-    ApplyWindowFlags(*this);
-}
-
-void TForm::SetBorderIcons(const TBorderIcons &icons)
-{
-    borderIcons_ = icons;
-    ApplyWindowFlags(*this);
-}
-
-void TForm::SetFont(const TFont &font)
-{
-    font_ = font;
-    ApplyFont(*peer_->window, font_);
-}
-
-void TForm::SetMenu(TMainMenu *menu)
-{
-    menu_ = menu;
-    if (menu)
-        peer_->window->setMenuBar(qt::MenuBar(menu));
-    peer_->window->adjustSize();
-}
-
-void TForm::SetDefaultButton(TButton *button)
-{
-    defaultButton_ = button;
-    ShowDefaultFrame(*this);
-}
-
-bool TForm::Visible() const
-{
-    return peer_->window->isVisible();
-}
-
-void TForm::Show()
-{
-    FormWindow &window = *peer_->window;
-    const bool first = !peer_->shownBefore;
-    if (first) {
-        peer_->shownBefore = true;
-        QPoint corner = window.pos();
-        bool moved = false;
-        const TForm *mainForm = Application ? Application->MainForm() : nullptr;
-        if (position_ == TPosition::poOwnerFormCenter && mainForm && mainForm != this) {
-            // Not yet made: its size is final, its frame expected. Placed
-            // before it is made, its place is taken as its frame's.
-            const QRect owner = qt::Window(mainForm)->frameGeometry();
-            const QSize own = ExpectedFrameSize(window);
-            const FormPlace place =
-                CentredOver(owner.x(), owner.y(), owner.width(), owner.height(), own.width(), own.height());
-            corner = QPoint(place.left, place.top);
-            moved = true;
-        }
-        // A small or scaled screen: a window at its designed place opens
-        // wholly on it all the same.
-        const QPoint kept = moved ? corner : KeptOnScreen(corner, ExpectedFrameSize(window));
-        if (moved || kept != corner)
-            MoveFrameTo(window, kept);
-    }
-    window.show();
-    if (first && position_ == TPosition::poDesigned) {
-        // The frame may only now be known: keep the window on its screen.
-        const QRect frame = window.frameGeometry();
-        const QPoint kept = KeptOnScreen(frame.topLeft(), frame.size());
-        if (kept != frame.topLeft())
-            MoveFrameTo(window, kept);
-    }
-    window.raise();
-    window.activateWindow();
-}
-
-void TForm::Hide()
-{
-    peer_->window->hide();
-}
-
-bool TForm::Modal() const
-{
-    return peer_->modalLoop != nullptr;
-}
-
-int TForm::ShowModal()
-{
-    if (peer_->modalLoop)
-        return mrNone;  // already showing modally
-    FormWindow *window = peer_->window.get();
-    QPointer<QWidget> previous = QApplication::activeWindow();
-    QWidget *owner = previous ? previous->window() : nullptr;
-    if (!owner && Application && Application->MainForm() && Application->MainForm() != this)
-        owner = qt::Window(Application->MainForm());
-    MakeDialogOf(*this, owner);
-    modalResult_ = mrNone;
-    window->setWindowModality(Qt::ApplicationModal);
-    Show();
-    QEventLoop loop;
-    peer_->modalLoop = &loop;
-    QTimer::singleShot(0, window, [window] { NotifyModalShown(window); });
-    if (modalResult_ == mrNone)
-        loop.exec(QEventLoop::DialogExec);
-    peer_->modalLoop = nullptr;
-    window->hide();
-    window->setWindowModality(Qt::NonModal);
-    // Not every platform gives the focus back to the window below.
-    if (previous)
-        previous->activateWindow();
-    return modalResult_;
-}
-
-void TForm::SetModalResult(int result)
-{
-    modalResult_ = result;
-    if (peer_->modalLoop && result != mrNone)
-        peer_->modalLoop->quit();
-}
-
-void TForm::Close()
-{
-    peer_->window->close();
+    return std::make_unique<qt::FormPeer>(form);
 }
 
 }  // namespace vcl

@@ -9,92 +9,87 @@
 
 #include "Forms.h"
 #include "Menus.h"
+#include "Peers.h"
 #include "QtAccess.h"
+#include "backend/Factory.h"
 
 namespace vcl {
 
-class MenuItemPeer {
+namespace qt {
+
+namespace {
+
+class MenuItemPeer final : public backend::MenuItemPeer {
 public:
+    MenuItemPeer(TForm &form, TMenuItem &item) : form(form)
+    {
+        action = new QAction(Window(&form));
+        QObject::connect(action, &QAction::triggered, action, [&item] { item.Click(); });
+    }
+    ~MenuItemPeer() override
+    {
+        delete submenu.data();
+        delete action.data();
+    }
+
+    void SetCaption(const std::string &caption) override { action->setText(QString::fromStdString(caption)); }
+    void SetShortCut(const std::string &shortcut) override
+    {
+        action->setShortcut(QKeySequence::fromString(QString::fromStdString(shortcut), QKeySequence::PortableText));
+    }
+    bool Enabled() const override { return action->isEnabled(); }
+    void SetEnabled(bool enabled) override { action->setEnabled(enabled); }
+    void Add(backend::MenuItemPeer &item) override
+    {
+        if (!submenu) {
+            submenu = new QMenu(Window(&form));
+            action->setMenu(submenu.data());
+        }
+        submenu->addAction(static_cast<MenuItemPeer &>(item).action);
+    }
+
+    TForm &form;
     QPointer<QAction> action;  // child of the form's window
     QPointer<QMenu> submenu;   // child of the form's window, made on first Add
 };
 
-class MainMenuPeer {
+class MainMenuPeer final : public backend::MainMenuPeer {
 public:
+    explicit MainMenuPeer(TForm &form) : menuBar(new QMenuBar(Window(&form))) {}
+    ~MainMenuPeer() override { delete menuBar.data(); }
+
+    void Add(backend::MenuItemPeer &item) override { menuBar->addAction(static_cast<MenuItemPeer &>(item).action); }
+
     QPointer<QMenuBar> menuBar;  // child of the form's window
 };
 
-TMenuItem::TMenuItem(TForm *owner) : TComponent(owner), form_(owner), peer_(std::make_unique<MenuItemPeer>())
+}  // namespace
+
+QMenuBar *MenuBarOf(backend::MainMenuPeer &menu)
 {
-    peer_->action = new QAction(qt::Window(owner));
-    QObject::connect(peer_->action, &QAction::triggered, peer_->action, [this] { Click(); });
+    return static_cast<MainMenuPeer &>(menu).menuBar;
 }
 
-TMenuItem::~TMenuItem()
+QAction *Action(const TMenuItem *item)
 {
-    delete peer_->submenu.data();
-    delete peer_->action.data();
+    return static_cast<MenuItemPeer &>(backend::PeerOf(*item)).action;
 }
 
-QAction *qt::Action(const TMenuItem *item)
+QMenuBar *MenuBar(const TMainMenu *menu)
 {
-    return item->Peer().action;
+    return MenuBarOf(backend::PeerOf(*menu));
 }
 
-void TMenuItem::SetCaption(const std::string &caption)
+}  // namespace qt
+
+std::unique_ptr<backend::MenuItemPeer> backend::MakeMenuItemPeer(TForm &form, TMenuItem &item)
 {
-    caption_ = caption;
-    peer_->action->setText(QString::fromStdString(caption));
+    return std::make_unique<qt::MenuItemPeer>(form, item);
 }
 
-void TMenuItem::SetShortCut(const std::string &shortcut)
+std::unique_ptr<backend::MainMenuPeer> backend::MakeMainMenuPeer(TForm &form, TMainMenu & /*menu*/)
 {
-    shortcut_ = shortcut;
-    peer_->action->setShortcut(QKeySequence::fromString(QString::fromStdString(shortcut), QKeySequence::PortableText));
-}
-
-bool TMenuItem::Enabled() const
-{
-    return peer_->action->isEnabled();
-}
-
-void TMenuItem::SetEnabled(bool enabled)
-{
-    peer_->action->setEnabled(enabled);
-}
-
-void TMenuItem::Add(TMenuItem *item)
-{
-    if (!peer_->submenu) {
-        peer_->submenu = new QMenu(qt::Window(form_));
-        peer_->action->setMenu(peer_->submenu.data());
-    }
-    peer_->submenu->addAction(qt::Action(item));
-    items_.push_back(item);
-}
-
-TMainMenu::TMainMenu(TForm *owner) : TComponent(owner), form_(owner), peer_(std::make_unique<MainMenuPeer>())
-{
-    peer_->menuBar = new QMenuBar(qt::Window(owner));
-    owner->SetMenu(this);
-}
-
-TMainMenu::~TMainMenu()
-{
-    if (form_->Menu() == this)
-        form_->SetMenu(nullptr);
-    delete peer_->menuBar.data();
-}
-
-QMenuBar *qt::MenuBar(const TMainMenu *menu)
-{
-    return menu->Peer().menuBar;
-}
-
-void TMainMenu::Add(TMenuItem *item)
-{
-    peer_->menuBar->addAction(qt::Action(item));
-    items_.push_back(item);
+    return std::make_unique<qt::MainMenuPeer>(form);
 }
 
 }  // namespace vcl

@@ -19,8 +19,11 @@
 #include "Peers.h"
 #include "QtAccess.h"
 #include "StdCtrls.h"
+#include "backend/Factory.h"
 
 namespace vcl {
+
+namespace qt {
 
 namespace {
 
@@ -37,83 +40,54 @@ int ToQtAlignment(TAlignment alignment)
     return Qt::AlignLeft;
 }
 
-// Null once the widget has gone with its form's window.
-CaptionWidget *CaptionView(const TCustomLabel &label)
-{
-    return static_cast<CaptionWidget *>(label.Peer().widget.data());
-}
-
-}  // namespace
-
 // ---- static texts and labels ----
 
-TCustomLabel::TCustomLabel(TForm *owner)
-    : TControl(owner, std::make_unique<ControlPeer>(new CaptionWidget(qt::ClientArea(owner), this)))
-{
-    QObject::connect(CaptionView(*this), &CaptionWidget::clicked, CaptionView(*this),
-                     [this] { InvokeHandler(OnClick, this); });
-}
-
-TCustomLabel::~TCustomLabel()
-{
-    // The widget outlives this part of the control by a moment.
-    if (CaptionWidget *view = CaptionView(*this))
-        view->detachLabel();
-}
-
-void TCustomLabel::SetCaption(const std::string &caption)
-{
-    caption_ = caption;
-    CaptionView(*this)->setCaption(QString::fromStdString(caption));
-    NameFocusControl();
-}
-
-void TCustomLabel::SetFocusControl(TControl *control)
-{
-    if (focusControl_ && focusControl_ != control && qt::Widget(focusControl_))
-        qt::Widget(focusControl_)->setAccessibleName(QString());
-    focusControl_ = control;
-    NameFocusControl();
-}
-
-void TCustomLabel::NameFocusControl()
-{
-    if (focusControl_ && qt::Widget(focusControl_))
-        qt::Widget(focusControl_)->setAccessibleName(QString::fromStdString(CaptionText(caption_)));
-}
-
-bool TCustomLabel::IsNotice() const
-{
-    const CaptionWidget *view = CaptionView(*this);
-    return !focusControl_ && view && view->hiddenByProgram();
-}
-
-void TCustomLabel::UpdateFlags()
-{
-    CaptionView(*this)->setTextFlags(ToQtAlignment(alignment_), wordWrap_);
-}
-
-void TStaticText::SetBorderStyle(TStaticBorderStyle style)
-{
-    borderStyle_ = style;
-    QFrame *frame = CaptionView(*this);
-    switch (style) {
-    case TStaticBorderStyle::sbsNone:
-        frame->setFrameStyle(QFrame::NoFrame);
-        break;
-    case TStaticBorderStyle::sbsSingle:
-        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-        break;
-    case TStaticBorderStyle::sbsSunken:
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        break;
+class LabelPeer final : public WidgetPeer<backend::LabelPeer> {
+public:
+    LabelPeer(TForm &form, TCustomLabel &label) : WidgetPeer(new CaptionWidget(ClientArea(&form), &label))
+    {
+        QObject::connect(View(), &CaptionWidget::clicked, View(), [&label] { InvokeHandler(label.OnClick, &label); });
     }
-    frame->setLineWidth(1);
-}
+    ~LabelPeer() override
+    {
+        // The widget outlives the label by a moment.
+        if (CaptionWidget *view = View())
+            view->detachLabel();
+    }
+
+    void SetCaption(const std::string &caption) override { View()->setCaption(QString::fromStdString(caption)); }
+    void SetTextFlags(TAlignment alignment, bool wordWrap) override
+    {
+        View()->setTextFlags(ToQtAlignment(alignment), wordWrap);
+    }
+    void SetBorderStyle(TStaticBorderStyle style) override
+    {
+        QFrame *frame = View();
+        switch (style) {
+        case TStaticBorderStyle::sbsNone:
+            frame->setFrameStyle(QFrame::NoFrame);
+            break;
+        case TStaticBorderStyle::sbsSingle:
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+            break;
+        case TStaticBorderStyle::sbsSunken:
+            frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            break;
+        }
+        frame->setLineWidth(1);
+    }
+    bool HiddenByProgram() const override
+    {
+        const CaptionWidget *view = View();
+        return view && view->hiddenByProgram();
+    }
+
+private:
+    // Null once the widget has gone with its form's window.
+    CaptionWidget *View() const { return static_cast<CaptionWidget *>(widget.data()); }
+};
 
 // ---- edit fields ----
-
-namespace {
 
 // An edit field whose caret shows also while it is read-only, as in the
 // classic edit control: the user sees where the focus is and can select.
@@ -178,85 +152,78 @@ private:
     bool caretOn_ = true;
 };
 
-}  // namespace
+class EditPeer final : public WidgetPeer<backend::EditPeer> {
+public:
+    explicit EditPeer(TForm &form) : WidgetPeer(new EditWidget(ClientArea(&form))) {}
 
-TEdit::TEdit(TForm *owner) : TControl(owner, std::make_unique<ControlPeer>(new EditWidget(qt::ClientArea(owner)))) {}
+    QLineEdit *Line() const { return static_cast<QLineEdit *>(widget.data()); }
 
-QLineEdit *qt::LineEdit(const TEdit *edit)
-{
-    return static_cast<QLineEdit *>(edit->Peer().widget.data());
-}
-
-std::string TEdit::Text() const
-{
-    return qt::LineEdit(this)->text().toStdString();
-}
-
-void TEdit::SetText(const std::string &text)
-{
-    QLineEdit *line = qt::LineEdit(this);
-    line->setText(QString::fromStdString(text));
-    // Text set from code is read from its first character, like the classic
-    // edit control: a long result would otherwise show only its tail.
-    line->setCursorPosition(0);
-}
-
-bool TEdit::ReadOnly() const
-{
-    return qt::LineEdit(this)->isReadOnly();
-}
-
-void TEdit::SetReadOnly(bool readOnly)
-{
-    qt::LineEdit(this)->setReadOnly(readOnly);
-}
-
-void TEdit::SetMaxLength(int length)
-{
-    maxLength_ = std::max(length, 0);
-    // Qt's own default is its edit field's limit.
-    constexpr int kQtEditLimit = 32767;
-    qt::LineEdit(this)->setMaxLength(maxLength_ > 0 ? std::min(maxLength_, kQtEditLimit) : kQtEditLimit);
-}
+    std::string Text() const override { return Line()->text().toStdString(); }
+    void SetText(const std::string &text) override
+    {
+        Line()->setText(QString::fromStdString(text));
+        // Text set from code is read from its first character, like the
+        // classic edit control: a long result would otherwise show only its tail.
+        Line()->setCursorPosition(0);
+    }
+    bool ReadOnly() const override { return Line()->isReadOnly(); }
+    void SetReadOnly(bool readOnly) override { Line()->setReadOnly(readOnly); }
+    void SetMaxLength(int length) override
+    {
+        // Qt's own default is its edit field's limit.
+        constexpr int kQtEditLimit = 32767;
+        Line()->setMaxLength(length > 0 ? std::min(length, kQtEditLimit) : kQtEditLimit);
+    }
+};
 
 // ---- push buttons ----
 
-TButton::TButton(TForm *owner) : TControl(owner, std::make_unique<ControlPeer>(new QPushButton(qt::ClientArea(owner))))
+class ButtonPeer final : public WidgetPeer<backend::ButtonPeer> {
+public:
+    ButtonPeer(TForm &form, TButton &button) : WidgetPeer(new QPushButton(ClientArea(&form)))
+    {
+        QObject::connect(Push(), &QPushButton::clicked, Push(), [&button] { button.Click(); });
+    }
+
+    QPushButton *Push() const { return static_cast<QPushButton *>(widget.data()); }
+
+    void SetCaption(const std::string &caption) override
+    {
+        Push()->setText(QString::fromStdString(caption));
+        // The form's key rules handle the accelerator; Qt's own mnemonic
+        // shortcut would click late and act under a modal dialog.
+        Push()->setShortcut(QKeySequence());
+    }
+    void ShowOkGlyph() override { Push()->setIcon(Push()->style()->standardIcon(QStyle::SP_DialogOkButton)); }
+};
+
+}  // namespace
+
+QLineEdit *LineEdit(const TEdit *edit)
 {
-    QPushButton *push = qt::PushButton(this);
-    QObject::connect(push, &QPushButton::clicked, push, [this] { Clicked(); });
+    return static_cast<EditPeer &>(backend::PeerOf(*edit)).Line();
 }
 
-QPushButton *qt::PushButton(const TButton *button)
+QPushButton *PushButton(const TButton *button)
 {
-    return static_cast<QPushButton *>(button->Peer().widget.data());
+    return static_cast<ButtonPeer &>(backend::PeerOf(*button)).Push();
 }
 
-void TButton::SetCaption(const std::string &caption)
+}  // namespace qt
+
+std::unique_ptr<backend::LabelPeer> backend::MakeLabelPeer(TForm &form, TCustomLabel &label)
 {
-    caption_ = caption;
-    QPushButton *push = qt::PushButton(this);
-    push->setText(QString::fromStdString(caption));
-    // The form's key rules handle the accelerator; Qt's own mnemonic
-    // shortcut would click late and act under a modal dialog.
-    push->setShortcut(QKeySequence());
+    return std::make_unique<qt::LabelPeer>(form, label);
 }
 
-void TButton::Click()
+std::unique_ptr<backend::EditPeer> backend::MakeEditPeer(TForm &form, TEdit & /*edit*/)
 {
-    qt::PushButton(this)->click();
+    return std::make_unique<qt::EditPeer>(form);
 }
 
-void TBitBtn::SetKind(TBitBtnKind kind)
+std::unique_ptr<backend::ButtonPeer> backend::MakeButtonPeer(TForm &form, TButton &button)
 {
-    kind_ = kind;
-    if (kind != TBitBtnKind::bkOK)
-        return;
-    SetCaption("OK");
-    SetModalResult(mrOk);
-    SetDefault(true);
-    QPushButton *push = qt::PushButton(this);
-    push->setIcon(push->style()->standardIcon(QStyle::SP_DialogOkButton));
+    return std::make_unique<qt::ButtonPeer>(form, button);
 }
 
 }  // namespace vcl

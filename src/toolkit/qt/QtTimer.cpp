@@ -6,28 +6,33 @@
 #include <climits>
 
 #include "ExtCtrls.h"
+#include "backend/Factory.h"
 
 namespace vcl {
 
-class TimerPeer {
+namespace {
+
+class QtTimerPeer final : public backend::TimerPeer {
 public:
+    explicit QtTimerPeer(TTimer &owner)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [&owner] { owner.Tick(); });
+    }
+
+    void Start(unsigned milliseconds) override
+    {
+        timer.start(static_cast<int>(std::min(milliseconds, unsigned{INT_MAX})));
+    }
+    void Stop() override { timer.stop(); }
+
     QTimer timer;
 };
 
-TTimer::TTimer(TComponent *owner) : TComponent(owner), peer_(std::make_unique<TimerPeer>())
-{
-    QObject::connect(&peer_->timer, &QTimer::timeout, [this] { Tick(); });
-    Restart();
-}
+}  // namespace
 
-TTimer::~TTimer() = default;
-
-void TTimer::Restart()
+std::unique_ptr<backend::TimerPeer> backend::MakeTimerPeer(TTimer &timer)
 {
-    if (enabled_ && interval_ > 0)
-        peer_->timer.start(static_cast<int>(std::min(interval_, unsigned{INT_MAX})));
-    else
-        peer_->timer.stop();
+    return std::make_unique<QtTimerPeer>(timer);
 }
 
 }  // namespace vcl

@@ -39,14 +39,11 @@ bool Accelerate(TForm &form, WPARAM character)
 {
     if (character > 0x7F || !std::isalnum(static_cast<int>(character)))
         return false;
-    const char key = static_cast<char>(std::toupper(static_cast<int>(character)));
-    for (TControl *control : form.Controls()) {
-        if (control->Accelerator() == key && control->Visible() && control->Enabled()) {
-            control->Accelerate();
-            return true;
-        }
-    }
-    return false;
+    TControl *control = form.AcceleratedControl(static_cast<char>(std::toupper(static_cast<int>(character))));
+    if (!control)
+        return false;
+    control->Accelerate();
+    return true;
 }
 
 bool IsRadioItem(HWND window)
@@ -118,7 +115,7 @@ bool ParseShortCut(const char *text, ACCEL &entry)
 
 HACCEL Accelerators(TForm &form)
 {
-    FormPeer &peer = form.Peer();
+    FormPeer &peer = PeerOf(form);
     if (!peer.acceleratorsStale)
         return peer.accelerators;
     if (peer.accelerators)

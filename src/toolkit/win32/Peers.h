@@ -1,6 +1,5 @@
 #pragma once
-// The Windows side of controls and forms: the windows that the
-// platform-neutral headers keep behind their peers.
+// The Windows peers: the windows behind the toolkit's public objects.
 
 #include <windows.h>
 
@@ -9,22 +8,26 @@
 #include <vector>
 
 #include "Win32Font.h"
+#include "backend/Access.h"
+#include "backend/Peers.h"
 
 namespace vcl {
 
 class TControl;
 class TForm;
 
+namespace win32 {
+
 class FormPeer;
 
-class ControlPeer {
+// The windows of a control: its own, a child of its form's window, and any
+// inner ones. A command id other than 0 is the one its notifications carry.
+class WindowHolder {
 public:
-    // The control's window, a child of its form's window; a command id other
-    // than 0 is the one its notifications carry.
-    explicit ControlPeer(HWND window, FormPeer *form = nullptr, UINT id = 0) : window(window), form(form), id(id) {}
-    virtual ~ControlPeer();
-    ControlPeer(const ControlPeer &) = delete;
-    ControlPeer &operator=(const ControlPeer &) = delete;
+    WindowHolder(HWND window, FormPeer &form, TControl *control, UINT id = 0);
+    virtual ~WindowHolder();
+    WindowHolder(const WindowHolder &) = delete;
+    WindowHolder &operator=(const WindowHolder &) = delete;
 
     // The window that holds the keyboard focus when the control is focused.
     virtual HWND FocusWindow() const { return window; }
@@ -32,17 +35,88 @@ public:
     virtual std::vector<HWND> Windows() const { return {window}; }
     // Lays out the control's inner windows after a move or a new font.
     virtual void LayOut() {}
+    // The font the control's windows use: its own, else its form's.
+    HFONT Font() const;
 
     HWND window;
-    FormPeer *form;
+    FormPeer &form;
+    TControl *control;
     UINT id;
-    win32::FontHandle ownFont;  // empty while the form's font is used
+    FontHandle ownFont;  // empty while the form's font is used
 };
 
-class FormPeer {
+// What every control does, over its windows.
+template <class Interface>
+class WindowPeer : public Interface, public WindowHolder {
 public:
+    using WindowHolder::WindowHolder;
+
+    void SetBounds(const backend::PeerRect &bounds) override;
+    backend::PeerRect Bounds() const override;
+    bool Visible() const override { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
+    void SetVisible(bool visible) override
+    {
+        for (HWND each : Windows())
+            ShowWindow(each, visible ? SW_SHOWNA : SW_HIDE);
+    }
+    bool Enabled() const override { return IsWindowEnabled(window) != FALSE; }
+    void SetEnabled(bool enabled) override
+    {
+        for (HWND each : Windows())
+            EnableWindow(each, enabled);
+    }
+    void SetFocus() override;
+    bool Focused() const override;
+    void SetFont(const TFont &font) override
+    {
+        ownFont = FontHandle(font);
+        for (HWND each : Windows())
+            ApplyFont(each, ownFont.Get());
+        LayOut();
+    }
+    void FormFontChanged() override
+    {
+        for (HWND each : Windows())
+            ApplyFont(each, Font());
+        LayOut();
+    }
+    // The form's window sets the cursor as the mouse moves over the control.
+};
+
+class FormPeer final : public backend::FormPeer {
+public:
+    explicit FormPeer(TForm &form);
+    ~FormPeer() override;
+
+    TWindowHandle Handle() const override { return window; }
+    std::string Caption() const override;
+    void SetCaption(const std::string &caption) override;
+    backend::PeerRect Frame() const override;
+    void MoveTo(int left, int top) override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetClientSize(int width, int height) override;
+    void FrameChanged() override;
+    void SetFont(const TFont &font) override { this->font = FontHandle(font); }
+    void SetMenu(backend::MainMenuPeer *menu) override;
+    void DefaultButtonChanged(TButton *previous, TButton *now) override;
+    bool Visible() const override { return IsWindowVisible(window) != FALSE; }
+    void Show(const backend::ShowRequest &request) override;
+    void Hide() override { ShowWindow(window, SW_HIDE); }
+    void RequestClose() override { SendMessageW(window, WM_CLOSE, 0, 0); }
+    void EnterModal() override;
+    void RunModalLoop(const std::function<bool()> &finished) override;
+    void QuitModalLoop() override;
+    void LeaveModal() override;
+
+    // Sizes the window so that its client area below the menu bar has the
+    // form's client size.
+    void ApplyClientSize() const;
+    void RestoreFocus() const;
+
+    TForm &form;
     HWND window = nullptr;
-    win32::FontHandle font;
+    FontHandle font;
     // What WM_COMMAND runs, by command id: button clicks, menu items.
     std::map<UINT, std::function<void()>> commands;
     HACCEL accelerators = nullptr;  // built from the menu on first need
@@ -50,19 +124,47 @@ public:
     HWND focus = nullptr;  // the focused control while the form is inactive or hidden
     int clientWidth = 0;
     int clientHeight = 0;
-    bool modal = false;
-    bool shownBefore = false;
+    HWND previousActive = nullptr;  // while modal: the window active before
+    std::vector<HWND> disabled;     // while modal: the windows it disabled
 };
 
-inline ControlPeer::~ControlPeer()
+FormPeer &PeerOf(const TForm &form);
+WindowHolder &HolderOf(const TControl &control);
+
+template <class Interface>
+void WindowPeer<Interface>::SetBounds(const backend::PeerRect &bounds)
 {
-    if (form && id)
-        form->commands.erase(id);
-    if (IsWindow(window))
-        DestroyWindow(window);
+    MoveWindow(window, bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
+    LayOut();
 }
 
-namespace win32 {
+template <class Interface>
+backend::PeerRect WindowPeer<Interface>::Bounds() const
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT *>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+template <class Interface>
+void WindowPeer<Interface>::SetFocus()
+{
+    HWND target = FocusWindow();
+    form.focus = target;
+    if (GetActiveWindow() == form.window && IsWindowVisible(form.window))
+        ::SetFocus(target);
+}
+
+template <class Interface>
+bool WindowPeer<Interface>::Focused() const
+{
+    const HWND target = FocusWindow();
+    const HWND now = GetFocus();
+    if (now && (now == form.window || IsChild(form.window, now)))
+        return now == target;
+    return form.focus == target;
+}
 
 // The form behind a top-level window of the program, or null.
 TForm *FormOf(HWND window);
@@ -71,13 +173,10 @@ TControl *ControlOf(HWND window);
 // A fresh command id for WM_COMMAND.
 UINT NewCommandId();
 // Makes a control's window on the form, with the form's font.
-HWND CreateControlWindow(TForm *form, const wchar_t *windowClass, DWORD style, DWORD exStyle, UINT id = 0);
+HWND CreateControlWindow(FormPeer &form, const wchar_t *windowClass, DWORD style, DWORD exStyle, UINT id = 0);
 // Marks the window as belonging to the control.
 void TieToControl(HWND window, TControl *control);
-// The font a control's windows use: its own, else its form's.
-HFONT ControlFont(const TControl &control);
-// Every top-level form window of the program.
-std::vector<TForm *> Forms();
+HMENU MenuHandle(backend::MainMenuPeer &menu);
 
 }  // namespace win32
 

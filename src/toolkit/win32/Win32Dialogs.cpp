@@ -7,6 +7,7 @@
 #include "Peers.h"
 #include "StdCtrls.h"
 #include "Win32Text.h"
+#include "backend/Factory.h"
 
 namespace vcl {
 
@@ -75,11 +76,9 @@ void RunMessageBox(const std::string &caption, const std::string &text, int x, i
 
 }  // namespace win32
 
-int MessageDlgPos(const std::string &message, TMsgDlgType /*type: always an error*/, TMsgDlgButtons /*buttons*/,
-                  int /*helpContext*/, int x, int y)
+void backend::ShowErrorBox(const std::string &caption, const std::string &text, int x, int y)
 {
-    win32::RunMessageBox("Error", message, x, y);
-    return mrOk;
+    win32::RunMessageBox(caption, text, x, y);
 }
 
 }  // namespace vcl

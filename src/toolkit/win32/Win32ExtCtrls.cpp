@@ -7,23 +7,21 @@
 #include "Forms.h"
 #include "Peers.h"
 #include "Win32Text.h"
+#include "backend/Factory.h"
 
 namespace vcl {
 
+namespace win32 {
+
 namespace {
 
-class RadioGroupPeer final : public ControlPeer {
+class RadioGroupPeer final : public WindowPeer<backend::RadioGroupPeer> {
 public:
-    explicit RadioGroupPeer(TForm *owner)
-        : ControlPeer(win32::CreateControlWindow(owner, L"BUTTON", BS_GROUPBOX, 0), &owner->Peer()), owner(owner)
+    RadioGroupPeer(FormPeer &form, TRadioGroup &group, std::function<void(int)> userSelected)
+        : WindowPeer(CreateControlWindow(form, L"BUTTON", BS_GROUPBOX, 0), form, &group),
+          userSelected(std::move(userSelected))
     {}
-    ~RadioGroupPeer() override
-    {
-        for (const Item &item : items) {
-            form->commands.erase(item.id);
-            DestroyWindow(item.window);
-        }
-    }
+    ~RadioGroupPeer() override { DestroyItems(); }
 
     HWND Button(int index) const
     {
@@ -50,19 +48,70 @@ public:
     {
         if (items.empty())
             return;
-        // The items share the height below the caption evenly, in one column.
+        // The items are the box's neighbours on the form: placed from its corner.
         RECT box{};
         GetWindowRect(window, &box);
         MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT *>(&box), 2);
-        const int count = static_cast<int>(items.size());
-        const int textHeight = TextHeight();
-        const int room = (box.bottom - box.top) - textHeight - 5;
-        const int itemHeight = room / count;
-        const int topMargin = textHeight + 1 + (room % count) / 2;
-        const int itemWidth = (box.right - box.left) - 10;
-        for (int i = 0; i < count; ++i)
-            MoveWindow(items[static_cast<std::size_t>(i)].window, box.left + 8, box.top + topMargin + i * itemHeight,
-                       itemWidth, itemHeight, TRUE);
+        const std::vector<backend::PeerRect> places = backend::RadioItemPlaces(
+            box.right - box.left, box.bottom - box.top, TextHeight(), static_cast<int>(items.size()));
+        for (std::size_t i = 0; i < items.size(); ++i)
+            MoveWindow(items[i].window, box.left + places[i].left, box.top + places[i].top, places[i].width,
+                       places[i].height, TRUE);
+    }
+
+    void SetCaption(const std::string &caption) override { SetWindowText(window, caption); }
+
+    void SetItems(const std::vector<std::string> &texts) override
+    {
+        DestroyItems();
+        selectedIndex = -1;
+        const bool visible = Visible();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const UINT itemId = NewCommandId();
+            // The first item starts the group that the arrow keys move within.
+            HWND button = CreateControlWindow(form, L"BUTTON", BS_RADIOBUTTON | (i == 0 ? WS_GROUP : 0), 0, itemId);
+            if (!visible)
+                ShowWindow(button, SW_HIDE);
+            ApplyFont(button, Font());
+            SetWindowText(button, texts[i]);
+            TieToControl(button, control);
+            const int index = static_cast<int>(i);
+            form.commands[itemId] = [this, index] { userSelected(index); };
+            items.push_back({button, itemId});
+        }
+        // Whatever follows on the form starts a group of its own.
+        LayOut();
+    }
+
+    void ShowSelected(int index) override
+    {
+        selectedIndex = index;
+        // Only the selected item (or the first) is a tab stop; the arrows
+        // move within the group.
+        const HWND stop = FocusWindow();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            HWND button = items[i].window;
+            SendMessageW(button, BM_SETCHECK, static_cast<int>(i) == index ? BST_CHECKED : BST_UNCHECKED, 0);
+            const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_TABSTOP);
+            SetWindowLongPtrW(button, GWL_STYLE, style | (button == stop ? WS_TABSTOP : 0));
+        }
+    }
+
+private:
+    struct Item {
+        HWND window;
+        UINT id;
+    };
+
+    void DestroyItems()
+    {
+        for (const Item &item : items) {
+            if (form.focus == item.window)
+                form.focus = nullptr;
+            form.commands.erase(item.id);
+            DestroyWindow(item.window);
+        }
+        items.clear();
     }
 
     int TextHeight() const
@@ -76,79 +125,19 @@ public:
         return metrics.tmHeight;
     }
 
-    struct Item {
-        HWND window;
-        UINT id;
-    };
-    TForm *owner;
+    std::function<void(int)> userSelected;
     std::vector<Item> items;
     int selectedIndex = -1;  // the group's item index, for the focus
 };
 
-RadioGroupPeer &PeerOf(const TRadioGroup &group)
-{
-    return static_cast<RadioGroupPeer &>(group.Peer());
-}
-
 }  // namespace
 
-TRadioGroup::TRadioGroup(TForm *owner) : TControl(owner, std::make_unique<RadioGroupPeer>(owner)) {}
+}  // namespace win32
 
-void TRadioGroup::SetCaption(const std::string &caption)
+std::unique_ptr<backend::RadioGroupPeer> backend::MakeRadioGroupPeer(TForm &form, TRadioGroup &group,
+                                                                     std::function<void(int)> userSelected)
 {
-    caption_ = caption;
-    win32::SetWindowText(Peer().window, caption);
-}
-
-void TRadioGroup::SetItems(const std::vector<std::string> &items)
-{
-    RadioGroupPeer &peer = PeerOf(*this);
-    for (const RadioGroupPeer::Item &item : peer.items) {
-        Form()->Peer().commands.erase(item.id);
-        DestroyWindow(item.window);
-    }
-    peer.items.clear();
-    itemIndex_ = -1;
-    peer.selectedIndex = -1;
-    items_ = items;
-    const bool visible = Visible();
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const UINT id = win32::NewCommandId();
-        // The first item starts the group that the arrow keys move within.
-        HWND button = win32::CreateControlWindow(Form(), L"BUTTON", BS_RADIOBUTTON | (i == 0 ? WS_GROUP : 0), 0, id);
-        if (!visible)
-            ShowWindow(button, SW_HIDE);
-        win32::ApplyFont(button, win32::ControlFont(*this));
-        win32::SetWindowText(button, items_[i]);
-        win32::TieToControl(button, this);
-        const int index = static_cast<int>(i);
-        Form()->Peer().commands[id] = [this, index] { UserSelected(index); };
-        peer.items.push_back({button, id});
-    }
-    // Whatever follows on the form starts a group of its own.
-    peer.LayOut();
-    UpdateTabStop();
-}
-
-void TRadioGroup::Select(int index)
-{
-    itemIndex_ = index;
-    UpdateTabStop();
-}
-
-void TRadioGroup::UpdateTabStop()
-{
-    RadioGroupPeer &peer = PeerOf(*this);
-    peer.selectedIndex = itemIndex_;
-    // Only the selected item (or the first) is a tab stop; the arrows move
-    // within the group.
-    const HWND stop = peer.FocusWindow();
-    for (std::size_t i = 0; i < peer.items.size(); ++i) {
-        HWND button = peer.items[i].window;
-        SendMessageW(button, BM_SETCHECK, static_cast<int>(i) == itemIndex_ ? BST_CHECKED : BST_UNCHECKED, 0);
-        const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_TABSTOP);
-        SetWindowLongPtrW(button, GWL_STYLE, style | (button == stop ? WS_TABSTOP : 0));
-    }
+    return std::make_unique<win32::RadioGroupPeer>(win32::PeerOf(form), group, std::move(userSelected));
 }
 
 }  // namespace vcl

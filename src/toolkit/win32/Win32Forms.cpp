@@ -3,7 +3,6 @@
 // notifications, the menu's commands and the dialog keys to the form.
 
 #include <algorithm>
-#include <exception>
 
 #include "Controls.h"
 #include "Forms.h"
@@ -12,11 +11,11 @@
 #include "Peers.h"
 #include "StdCtrls.h"
 #include "Win32Text.h"
+#include "backend/Factory.h"
 
 namespace vcl {
 
 namespace win32 {
-HMENU MenuHandle(const TMainMenu &menu);
 void DrawBitButton(const DRAWITEMSTRUCT &item);
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 }  // namespace win32
@@ -25,9 +24,9 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"KeskorForm";
 
-std::vector<TForm *> &AllForms()
+std::vector<win32::FormPeer *> &AllForms()
 {
-    static std::vector<TForm *> forms;
+    static std::vector<win32::FormPeer *> forms;
     return forms;
 }
 
@@ -72,37 +71,15 @@ DWORD FrameStyle(const TForm &form)
     return style;
 }
 
-// Sizes the window so that its client area below the menu bar has the
-// form's client size.
-void ApplyClientSize(const TForm &form)
+void ApplyFrame(const win32::FormPeer &peer)
 {
-    const FormPeer &peer = form.Peer();
-    RECT rect{0, 0, peer.clientWidth, peer.clientHeight};
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(peer.window, GWL_STYLE));
-    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(peer.window, GWL_EXSTYLE));
-    AdjustWindowRectEx(&rect, style, GetMenu(peer.window) != nullptr, exStyle);
-    SetWindowPos(peer.window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // A menu bar that wraps takes more room than one line: measure again.
-    RECT client{};
-    GetClientRect(peer.window, &client);
-    const int missing = peer.clientHeight - (client.bottom - client.top);
-    if (missing > 0) {
-        RECT outer{};
-        GetWindowRect(peer.window, &outer);
-        SetWindowPos(peer.window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + missing,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
-void ApplyFrame(const TForm &form)
-{
-    HWND window = form.Peer().window;
+    const TForm &form = peer.form;
+    HWND window = peer.window;
     SetWindowLongPtrW(window, GWL_STYLE,
                       static_cast<LONG_PTR>(FrameStyle(form) | (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE)));
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    ApplyClientSize(form);
+    peer.ApplyClientSize();
 }
 
 RECT WindowRect(HWND window)
@@ -117,18 +94,9 @@ HWND FirstFocusWindow(const TForm &form)
 {
     for (TControl *control : form.Controls()) {
         if (control->TakesFocus() && control->Visible() && control->Enabled())
-            return control->Peer().FocusWindow();
+            return win32::HolderOf(*control).FocusWindow();
     }
     return nullptr;
-}
-
-void RestoreFocus(TForm &form)
-{
-    FormPeer &peer = form.Peer();
-    HWND target =
-        peer.focus && IsWindow(peer.focus) && IsWindowVisible(peer.focus) ? peer.focus : FirstFocusWindow(form);
-    if (target)
-        SetFocus(target);
 }
 
 bool IsReadOnlyField(HWND control)
@@ -174,7 +142,7 @@ bool Command(TForm &form, UINT id, UINT code, HWND control)
             button->Click();
         return true;
     }
-    FormPeer &peer = form.Peer();
+    win32::FormPeer &peer = win32::PeerOf(form);
     const auto found = peer.commands.find(id);
     if (found == peer.commands.end())
         return false;
@@ -185,7 +153,7 @@ bool Command(TForm &form, UINT id, UINT code, HWND control)
 
 LRESULT FormMessage(TForm &form, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    FormPeer &peer = form.Peer();
+    win32::FormPeer &peer = win32::PeerOf(form);
     switch (message) {
     case WM_COMMAND:
         if (Command(form, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
@@ -193,7 +161,7 @@ LRESULT FormMessage(TForm &form, HWND window, UINT message, WPARAM wParam, LPARA
         break;
     case DM_GETDEFID:
         if (const TButton *button = form.DefaultButton())
-            return MAKELRESULT(button->Peer().id, DC_HASDEFID);
+            return MAKELRESULT(win32::HolderOf(*button).id, DC_HASDEFID);
         return 0;
     case DM_SETDEFID:
         return TRUE;  // the form keeps its own default button
@@ -206,12 +174,12 @@ LRESULT FormMessage(TForm &form, HWND window, UINT message, WPARAM wParam, LPARA
             if (focus && IsChild(window, focus))
                 peer.focus = focus;
         } else if (!HIWORD(wParam)) {
-            RestoreFocus(form);
+            peer.RestoreFocus();
             return 0;
         }
         break;
     case WM_SETFOCUS:
-        RestoreFocus(form);
+        peer.RestoreFocus();
         return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
@@ -249,28 +217,24 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     // Nothing may unwind through the system's code.
     try {
         return FormMessage(*form, window, message, wParam, lParam);
-    } catch (const std::exception &error) {
-        if (Application)
-            Application->ShowException(error.what());
     } catch (...) {
-        if (Application)
-            Application->ShowException("Unknown error");
+        ReportCurrentException();
     }
     return 0;
 }
 
 TForm *FormOf(HWND window)
 {
-    for (TForm *form : AllForms()) {
-        if (form->Peer().window == window)
-            return form;
+    for (FormPeer *peer : AllForms()) {
+        if (peer->window == window)
+            return &peer->form;
     }
     return nullptr;
 }
 
-std::vector<TForm *> Forms()
+FormPeer &PeerOf(const TForm &form)
 {
-    return AllForms();
+    return static_cast<FormPeer &>(backend::PeerOf(form));
 }
 
 UINT NewCommandId()
@@ -280,7 +244,7 @@ UINT NewCommandId()
     return next++;
 }
 
-HWND CreateControlWindow(TForm *form, const wchar_t *windowClass, DWORD style, DWORD exStyle, UINT id)
+HWND CreateControlWindow(FormPeer &form, const wchar_t *windowClass, DWORD style, DWORD exStyle, UINT id)
 {
     // Every control but a radio group's later items starts a group of its
     // own, so that the arrow keys stay within a radio group.
@@ -288,219 +252,182 @@ HWND CreateControlWindow(TForm *form, const wchar_t *windowClass, DWORD style, D
     if (!radioItem)
         style |= WS_GROUP;
     HWND window =
-        CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form->Peer().window,
+        CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form.window,
                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    ApplyFont(window, form->Peer().font.Get());
+    ApplyFont(window, form.font.Get());
     return window;
 }
 
-}  // namespace win32
+void FormPeer::ApplyClientSize() const
+{
+    const FormPeer &peer = *this;
+    RECT rect{0, 0, peer.clientWidth, peer.clientHeight};
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(peer.window, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(peer.window, GWL_EXSTYLE));
+    AdjustWindowRectEx(&rect, style, GetMenu(peer.window) != nullptr, exStyle);
+    SetWindowPos(peer.window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A menu bar that wraps takes more room than one line: measure again.
+    RECT client{};
+    GetClientRect(peer.window, &client);
+    const int missing = peer.clientHeight - (client.bottom - client.top);
+    if (missing > 0) {
+        RECT outer{};
+        GetWindowRect(peer.window, &outer);
+        SetWindowPos(peer.window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + missing,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
 
-TForm::TForm(TComponent *owner) : TComponent(owner), peer_(std::make_unique<FormPeer>())
+void FormPeer::RestoreFocus() const
+{
+    HWND target = focus && IsWindow(focus) && IsWindowVisible(focus) ? focus : FirstFocusWindow(form);
+    if (target)
+        SetFocus(target);
+}
+
+FormPeer::FormPeer(TForm &form) : form(form)
 {
     RegisterFormClass();
-    peer_->window = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"", FrameStyle(*this), CW_USEDEFAULT,
-                                    CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    window = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"", FrameStyle(form), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                             nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     AllForms().push_back(this);
-    SetFont(font_);
 }
 
-TForm::~TForm()
+FormPeer::~FormPeer()
 {
-    if (Application)
-        Application->FormDestroyed(this);
-    // The controls go first, while the form and its window still exist.
-    DestroyComponents();
     std::erase(AllForms(), this);
-    if (peer_->accelerators)
-        DestroyAcceleratorTable(peer_->accelerators);
-    DestroyWindow(peer_->window);
-    peer_.reset();
+    if (accelerators)
+        DestroyAcceleratorTable(accelerators);
+    DestroyWindow(window);
 }
 
-TWindowHandle TForm::Handle() const
+std::string FormPeer::Caption() const
 {
-    return peer_->window;
+    return WindowText(window);
 }
 
-std::string TForm::Caption() const
+void FormPeer::SetCaption(const std::string &caption)
 {
-    return win32::WindowText(peer_->window);
+    SetWindowText(window, caption);
 }
 
-void TForm::SetCaption(const std::string &caption)
+backend::PeerRect FormPeer::Frame() const
 {
-    win32::SetWindowText(peer_->window, caption);
+    const RECT rect = WindowRect(window);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-int TForm::Left() const
+void FormPeer::MoveTo(int left, int top)
 {
-    return WindowRect(peer_->window).left;
-}
-int TForm::Top() const
-{
-    return WindowRect(peer_->window).top;
+    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm::SetLeft(int left)
-{
-    SetWindowPos(peer_->window, nullptr, left, Top(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void TForm::SetTop(int top)
-{
-    SetWindowPos(peer_->window, nullptr, Left(), top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-int TForm::ClientWidth() const
+int FormPeer::ClientWidth() const
 {
     RECT client{};
-    GetClientRect(peer_->window, &client);
+    GetClientRect(window, &client);
     return client.right - client.left;
 }
 
-int TForm::ClientHeight() const
+int FormPeer::ClientHeight() const
 {
     RECT client{};
-    GetClientRect(peer_->window, &client);
+    GetClientRect(window, &client);
     return client.bottom - client.top;
 }
 
-void TForm::SetClientSize(int width, int height)
+void FormPeer::SetClientSize(int width, int height)
 {
-    peer_->clientWidth = width;
-    peer_->clientHeight = height;
-    ApplyClientSize(*this);
+    clientWidth = width;
+    clientHeight = height;
+    ApplyClientSize();
 }
 
-void TForm::SetBorderStyle(TFormBorderStyle style)
+void FormPeer::FrameChanged()
 {
-    borderStyle_ = style;
     ApplyFrame(*this);
 }
 
-void TForm::SetBorderIcons(const TBorderIcons &icons)
+void FormPeer::SetMenu(backend::MainMenuPeer *menu)
 {
-    borderIcons_ = icons;
-    ApplyFrame(*this);
+    ::SetMenu(window, menu ? MenuHandle(*menu) : nullptr);
+    acceleratorsStale = true;
+    ApplyClientSize();
 }
 
-void TForm::SetFont(const TFont &font)
+void FormPeer::DefaultButtonChanged(TButton *previous, TButton *now)
 {
-    font_ = font;
-    peer_->font = win32::FontHandle(font_);
-    for (TControl *control : controls_) {
-        if (control->Peer().ownFont.Get())
-            continue;
-        for (HWND window : control->Peer().Windows())
-            win32::ApplyFont(window, peer_->font.Get());
-        control->Peer().LayOut();
+    if (previous && previous != now)
+        SendMessageW(HolderOf(*previous).window, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (now && (GetWindowLongPtrW(HolderOf(*now).window, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON)
+        SendMessageW(HolderOf(*now).window, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+void FormPeer::Show(const backend::ShowRequest &request)
+{
+    if (request.first && request.mainForm) {
+        // Owned by the main window: above it, and no button of its own on
+        // the taskbar.
+        SetWindowLongPtrW(window, GWLP_HWNDPARENT,
+                          reinterpret_cast<LONG_PTR>(static_cast<FormPeer *>(request.mainForm)->window));
     }
-}
-
-void TForm::SetMenu(TMainMenu *menu)
-{
-    menu_ = menu;
-    ::SetMenu(peer_->window, menu ? win32::MenuHandle(*menu) : nullptr);
-    peer_->acceleratorsStale = true;
-    ApplyClientSize(*this);
-}
-
-void TForm::SetDefaultButton(TButton *button)
-{
-    if (defaultButton_ && defaultButton_ != button)
-        SendMessageW(defaultButton_->Peer().window, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    defaultButton_ = button;
-    if (button && (GetWindowLongPtrW(button->Peer().window, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON)
-        SendMessageW(button->Peer().window, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-}
-
-bool TForm::Visible() const
-{
-    return IsWindowVisible(peer_->window) != FALSE;
-}
-
-void TForm::Show()
-{
-    HWND window = peer_->window;
-    const TForm *mainForm = Application ? Application->MainForm() : nullptr;
-    if (!peer_->shownBefore) {
-        peer_->shownBefore = true;
-        if (mainForm && mainForm != this) {
-            // Owned by the main window: above it, and no button of its own
-            // on the taskbar.
-            SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(mainForm->Peer().window));
-        }
-        if (position_ == TPosition::poOwnerFormCenter && mainForm && mainForm != this) {
-            const RECT owner = WindowRect(mainForm->Peer().window);
-            const RECT own = WindowRect(window);
-            const FormPlace place = CentredOver(owner.left, owner.top, owner.right - owner.left,
-                                                owner.bottom - owner.top, own.right - own.left, own.bottom - own.top);
-            SetWindowPos(window, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-    }
+    if (request.first && request.place)
+        MoveTo(request.place->left, request.place->top);
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
     SetActiveWindow(window);
-    RestoreFocus(*this);
+    RestoreFocus();
 }
 
-void TForm::Hide()
+void FormPeer::EnterModal()
 {
-    ShowWindow(peer_->window, SW_HIDE);
-}
-
-bool TForm::Modal() const
-{
-    return peer_->modal;
-}
-
-int TForm::ShowModal()
-{
-    if (peer_->modal)
-        return mrNone;  // already showing modally
-    HWND previous = GetActiveWindow();
+    previousActive = GetActiveWindow();
     // Every other window of the program waits while this one shows.
-    std::vector<HWND> disabled;
-    for (TForm *form : AllForms()) {
-        HWND other = form->Peer().window;
-        if (form != this && IsWindowEnabled(other)) {
-            EnableWindow(other, FALSE);
-            disabled.push_back(other);
+    disabled.clear();
+    for (FormPeer *other : AllForms()) {
+        if (other != this && IsWindowEnabled(other->window)) {
+            EnableWindow(other->window, FALSE);
+            disabled.push_back(other->window);
         }
     }
-    modalResult_ = mrNone;
-    peer_->modal = true;
-    Show();
+}
+
+void FormPeer::RunModalLoop(const std::function<bool()> &finished)
+{
     MSG message;
-    while (modalResult_ == mrNone && !(Application && Application->Terminated())) {
+    while (!finished() && !(Application && Application->Terminated())) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got <= 0) {
             PostQuitMessage(got == 0 ? static_cast<int>(message.wParam) : 0);  // for the outer loop
             break;
         }
-        win32::DispatchOne(message);
+        DispatchOne(message);
     }
-    peer_->modal = false;
+}
+
+void FormPeer::QuitModalLoop()
+{
+    PostMessageW(window, WM_NULL, 0, 0);  // wakes the modal loop
+}
+
+void FormPeer::LeaveModal()
+{
     // Enabled before this one hides, so that the system activates them.
     for (HWND other : disabled)
         EnableWindow(other, TRUE);
-    ShowWindow(peer_->window, SW_HIDE);
-    if (previous && IsWindow(previous))
-        SetActiveWindow(previous);
-    return modalResult_;
+    disabled.clear();
+    ShowWindow(window, SW_HIDE);
+    if (previousActive && IsWindow(previousActive))
+        SetActiveWindow(previousActive);
+    previousActive = nullptr;
 }
 
-void TForm::SetModalResult(int result)
-{
-    modalResult_ = result;
-    if (peer_->modal && result != mrNone)
-        PostMessageW(peer_->window, WM_NULL, 0, 0);  // wakes the modal loop
-}
+}  // namespace win32
 
-void TForm::Close()
+std::unique_ptr<backend::FormPeer> backend::MakeFormPeer(TForm &form)
 {
-    SendMessageW(peer_->window, WM_CLOSE, 0, 0);
+    return std::make_unique<win32::FormPeer>(form);
 }
 
 }  // namespace vcl

@@ -7,8 +7,11 @@
 #include "Peers.h"
 #include "StdCtrls.h"
 #include "Win32Text.h"
+#include "backend/Factory.h"
 
 namespace vcl {
+
+namespace win32 {
 
 namespace {
 
@@ -27,149 +30,104 @@ DWORD AlignmentStyle(TAlignment alignment, bool wordWrap)
 
 constexpr DWORD kAlignmentMask = SS_TYPEMASK;
 
-std::unique_ptr<ControlPeer> StaticPeer(TForm *owner)
-{
-    // SS_NOTIFY: a label that is a link hears its clicks.
-    const UINT id = win32::NewCommandId();
-    return std::make_unique<ControlPeer>(win32::CreateControlWindow(owner, L"STATIC", SS_LEFT | SS_NOTIFY, 0, id),
-                                         &owner->Peer(), id);
-}
-
-}  // namespace
-
 // ---- static texts and labels ----
 
-TCustomLabel::TCustomLabel(TForm *owner) : TControl(owner, StaticPeer(owner))
-{
-    owner->Peer().commands[Peer().id] = [this] { InvokeHandler(OnClick, this); };
-}
+class LabelPeer final : public WindowPeer<backend::LabelPeer> {
+public:
+    LabelPeer(FormPeer &form, TCustomLabel &label, UINT id)
+        // SS_NOTIFY: a label that is a link hears its clicks.
+        : WindowPeer(CreateControlWindow(form, L"STATIC", SS_LEFT | SS_NOTIFY, 0, id), form, &label, id)
+    {
+        form.commands[id] = [&label] { InvokeHandler(label.OnClick, &label); };
+    }
 
-TCustomLabel::~TCustomLabel() = default;
-
-void TCustomLabel::SetCaption(const std::string &caption)
-{
-    caption_ = caption;
-    win32::SetWindowText(Peer().window, caption);
-}
-
-void TCustomLabel::SetFocusControl(TControl *control)
-{
+    void SetCaption(const std::string &caption) override { SetWindowText(window, caption); }
+    void SetTextFlags(TAlignment alignment, bool wordWrap) override
+    {
+        const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+        SetWindowLongPtrW(window, GWL_STYLE,
+                          (style & ~static_cast<LONG_PTR>(kAlignmentMask)) |
+                              static_cast<LONG_PTR>(AlignmentStyle(alignment, wordWrap)));
+        InvalidateRect(window, nullptr, TRUE);
+    }
+    void SetBorderStyle(TStaticBorderStyle style) override
+    {
+        // The sunken edge is a frame style, set apart from the text's.
+        LONG_PTR bits = GetWindowLongPtrW(window, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_BORDER);
+        LONG_PTR exBits = GetWindowLongPtrW(window, GWL_EXSTYLE) & ~static_cast<LONG_PTR>(WS_EX_STATICEDGE);
+        if (style == TStaticBorderStyle::sbsSunken)
+            exBits |= WS_EX_STATICEDGE;
+        else if (style == TStaticBorderStyle::sbsSingle)
+            bits |= WS_BORDER;
+        SetWindowLongPtrW(window, GWL_STYLE, bits);
+        SetWindowLongPtrW(window, GWL_EXSTYLE, exBits);
+        SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+        InvalidateRect(window, nullptr, TRUE);
+    }
     // The system names an edit field after the static text before it.
-    focusControl_ = control;
-}
-
-void TCustomLabel::NameFocusControl() {}
-
-bool TCustomLabel::IsNotice() const
-{
-    return !focusControl_ && !Visible();
-}
-
-void TCustomLabel::UpdateFlags()
-{
-    HWND window = Peer().window;
-    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-    SetWindowLongPtrW(window, GWL_STYLE,
-                      (style & ~static_cast<LONG_PTR>(kAlignmentMask)) |
-                          static_cast<LONG_PTR>(AlignmentStyle(alignment_, wordWrap_)));
-    InvalidateRect(window, nullptr, TRUE);
-}
-
-void TStaticText::SetBorderStyle(TStaticBorderStyle style)
-{
-    borderStyle_ = style;
-    HWND window = Peer().window;
-    // The sunken edge is a frame style, set apart from the text's.
-    LONG_PTR bits = GetWindowLongPtrW(window, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_BORDER);
-    LONG_PTR exBits = GetWindowLongPtrW(window, GWL_EXSTYLE) & ~static_cast<LONG_PTR>(WS_EX_STATICEDGE);
-    if (style == TStaticBorderStyle::sbsSunken)
-        exBits |= WS_EX_STATICEDGE;
-    else if (style == TStaticBorderStyle::sbsSingle)
-        bits |= WS_BORDER;
-    SetWindowLongPtrW(window, GWL_STYLE, bits);
-    SetWindowLongPtrW(window, GWL_EXSTYLE, exBits);
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-    InvalidateRect(window, nullptr, TRUE);
-}
+};
 
 // ---- edit fields ----
 
-TEdit::TEdit(TForm *owner)
-    : TControl(owner, std::make_unique<ControlPeer>(win32::CreateControlWindow(
-                          owner, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE)))
-{}
+class EditPeer final : public WindowPeer<backend::EditPeer> {
+public:
+    EditPeer(FormPeer &form, TEdit &edit)
+        : WindowPeer(CreateControlWindow(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE), form,
+                     &edit)
+    {}
 
-std::string TEdit::Text() const
-{
-    return win32::WindowText(Peer().window);
-}
-
-void TEdit::SetText(const std::string &text)
-{
-    win32::SetWindowText(Peer().window, text);
-}
-
-bool TEdit::ReadOnly() const
-{
-    return (GetWindowLongPtrW(Peer().window, GWL_STYLE) & ES_READONLY) != 0;
-}
-
-void TEdit::SetReadOnly(bool readOnly)
-{
-    SendMessageW(Peer().window, EM_SETREADONLY, readOnly, 0);
-}
-
-void TEdit::SetMaxLength(int length)
-{
-    maxLength_ = std::max(length, 0);
-    // 0 gives the control the largest limit it knows.
-    SendMessageW(Peer().window, EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
-}
+    std::string Text() const override { return WindowText(window); }
+    void SetText(const std::string &text) override { SetWindowText(window, text); }
+    bool ReadOnly() const override { return (GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) != 0; }
+    void SetReadOnly(bool readOnly) override { SendMessageW(window, EM_SETREADONLY, readOnly, 0); }
+    void SetMaxLength(int length) override
+    {
+        // 0 gives the control the largest limit it knows.
+        SendMessageW(window, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+    }
+};
 
 // ---- push buttons ----
 
-namespace {
+class ButtonPeer final : public WindowPeer<backend::ButtonPeer> {
+public:
+    ButtonPeer(FormPeer &form, TButton &button, UINT id)
+        : WindowPeer(CreateControlWindow(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, id), form, &button, id)
+    {
+        form.commands[id] = [&button] { button.Click(); };
+    }
 
-std::unique_ptr<ControlPeer> ButtonPeer(TForm *owner, DWORD kind)
-{
-    const UINT id = win32::NewCommandId();
-    return std::make_unique<ControlPeer>(win32::CreateControlWindow(owner, L"BUTTON", WS_TABSTOP | kind, 0, id),
-                                         &owner->Peer(), id);
-}
+    void SetCaption(const std::string &caption) override
+    {
+        SetWindowText(window, caption);
+        InvalidateRect(window, nullptr, TRUE);
+    }
+    void ShowOkGlyph() override
+    {
+        // The form's window draws the button with its picture (WM_DRAWITEM).
+        const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE) & ~static_cast<LONG_PTR>(BS_TYPEMASK);
+        SetWindowLongPtrW(window, GWL_STYLE, style | BS_OWNERDRAW);
+        InvalidateRect(window, nullptr, TRUE);
+    }
+};
 
 }  // namespace
 
-TButton::TButton(TForm *owner) : TControl(owner, ButtonPeer(owner, BS_PUSHBUTTON))
+}  // namespace win32
+
+std::unique_ptr<backend::LabelPeer> backend::MakeLabelPeer(TForm &form, TCustomLabel &label)
 {
-    owner->Peer().commands[Peer().id] = [this] { Clicked(); };
+    return std::make_unique<win32::LabelPeer>(win32::PeerOf(form), label, win32::NewCommandId());
 }
 
-void TButton::SetCaption(const std::string &caption)
+std::unique_ptr<backend::EditPeer> backend::MakeEditPeer(TForm &form, TEdit &edit)
 {
-    caption_ = caption;
-    win32::SetWindowText(Peer().window, caption);
-    InvalidateRect(Peer().window, nullptr, TRUE);
+    return std::make_unique<win32::EditPeer>(win32::PeerOf(form), edit);
 }
 
-void TButton::Click()
+std::unique_ptr<backend::ButtonPeer> backend::MakeButtonPeer(TForm &form, TButton &button)
 {
-    if (IsWindowEnabled(Peer().window))
-        Clicked();
-}
-
-void TBitBtn::SetKind(TBitBtnKind kind)
-{
-    kind_ = kind;
-    if (kind != TBitBtnKind::bkOK)
-        return;
-    SetCaption("OK");
-    SetModalResult(mrOk);
-    SetDefault(true);
-    // The form's window draws the button with its picture (WM_DRAWITEM).
-    HWND window = Peer().window;
-    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE) & ~static_cast<LONG_PTR>(BS_TYPEMASK);
-    SetWindowLongPtrW(window, GWL_STYLE, style | BS_OWNERDRAW);
-    InvalidateRect(window, nullptr, TRUE);
+    return std::make_unique<win32::ButtonPeer>(win32::PeerOf(form), button, win32::NewCommandId());
 }
 
 }  // namespace vcl

@@ -6,13 +6,9 @@
 #include <map>
 
 #include "ExtCtrls.h"
+#include "backend/Factory.h"
 
 namespace vcl {
-
-class TimerPeer {
-public:
-    UINT_PTR id = 0;
-};
 
 namespace {
 
@@ -29,35 +25,38 @@ void CALLBACK TimerElapsed(HWND, UINT, UINT_PTR id, DWORD)
         found->second->Tick();
 }
 
-void Stop(TimerPeer &peer)
-{
-    if (peer.id == 0)
-        return;
-    KillTimer(nullptr, peer.id);
-    RunningTimers().erase(peer.id);
-    peer.id = 0;
-}
+class Win32TimerPeer final : public backend::TimerPeer {
+public:
+    explicit Win32TimerPeer(TTimer &timer) : timer_(timer) {}
+    ~Win32TimerPeer() override { Stop(); }
+
+    void Start(unsigned milliseconds) override
+    {
+        Stop();
+        id_ = SetTimer(nullptr, 0, milliseconds, TimerElapsed);
+        if (id_ != 0)
+            RunningTimers()[id_] = &timer_;
+    }
+
+    void Stop() override
+    {
+        if (id_ == 0)
+            return;
+        KillTimer(nullptr, id_);
+        RunningTimers().erase(id_);
+        id_ = 0;
+    }
+
+private:
+    TTimer &timer_;
+    UINT_PTR id_ = 0;
+};
 
 }  // namespace
 
-TTimer::TTimer(TComponent *owner) : TComponent(owner), peer_(std::make_unique<TimerPeer>())
+std::unique_ptr<backend::TimerPeer> backend::MakeTimerPeer(TTimer &timer)
 {
-    Restart();
-}
-
-TTimer::~TTimer()
-{
-    Stop(*peer_);
-}
-
-void TTimer::Restart()
-{
-    Stop(*peer_);
-    if (!enabled_ || interval_ == 0)
-        return;
-    peer_->id = SetTimer(nullptr, 0, interval_, TimerElapsed);
-    if (peer_->id != 0)
-        RunningTimers()[peer_->id] = this;
+    return std::make_unique<Win32TimerPeer>(timer);
 }
 
 }  // namespace vcl

@@ -1,0 +1,53 @@
+#pragma once
+// The factory every backend defines (the one linked in is the one used):
+// a peer for each public object, and the few services that are no object's.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Peers.h"
+
+namespace vcl {
+class TCustomLabel;
+class TEdit;
+class TMenuItem;
+class TMainMenu;
+class TRadioGroup;
+class TTimer;
+}  // namespace vcl
+
+namespace vcl::backend {
+
+// The program's one connection to the window system. The program takes no
+// options: the system sees the program's name alone.
+std::unique_ptr<ApplicationPeer> MakeApplicationPeer(TApplication &application, int &argc, char **argv);
+std::unique_ptr<FormPeer> MakeFormPeer(TForm &form);
+
+// Controls are made on their form's client area. The public object is not
+// yet whole when its peer is made: keep the reference, use it later.
+std::unique_ptr<LabelPeer> MakeLabelPeer(TForm &form, TCustomLabel &label);
+std::unique_ptr<EditPeer> MakeEditPeer(TForm &form, TEdit &edit);
+// The user's click calls TButton::Click.
+std::unique_ptr<ButtonPeer> MakeButtonPeer(TForm &form, TButton &button);
+// The user's choice of an item calls `userSelected` with its index.
+std::unique_ptr<RadioGroupPeer> MakeRadioGroupPeer(TForm &form, TRadioGroup &group,
+                                                   std::function<void(int)> userSelected);
+
+// The user's choice calls TMenuItem::Click.
+std::unique_ptr<MenuItemPeer> MakeMenuItemPeer(TForm &form, TMenuItem &item);
+std::unique_ptr<MainMenuPeer> MakeMainMenuPeer(TForm &form, TMainMenu &menu);
+
+// Its time calls TTimer::Tick, from the event loop.
+std::unique_ptr<TimerPeer> MakeTimerPeer(TTimer &timer);
+
+// A modal box with the stop icon and one OK button (default and cancel),
+// over every window of the program; its frame's top-left corner at (x, y),
+// a negative coordinate keeping the screen-centred value. Returns once it
+// is closed, with the window that was active before active again.
+void ShowErrorBox(const std::string &caption, const std::string &text, int x, int y);
+
+// The busy cursor over every window, on or off.
+void SetBusyCursor(bool busy);
+
+}  // namespace vcl::backend

@@ -1,0 +1,67 @@
+#pragma once
+// What the headless backend recorded, and how a test acts as the user.
+//
+// Forms have no frame (the outer size is the client size) and the screen is
+// endless; a control's focus is its form's record. Nothing blocks: a modal
+// showing runs the test's modal script once, and a form the script leaves
+// open is closed as by its close box. Message boxes are answered at once
+// (their one button, OK) after the test's message-box script has run.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vcl {
+class TForm;
+class TRadioGroup;
+class TButton;
+}  // namespace vcl
+
+namespace vcl::headless {
+
+struct MessageBoxRecord {
+    std::string caption;
+    std::string text;
+    int x;
+    int y;
+};
+
+struct HelpRecord {
+    std::string file;
+    unsigned command;
+    unsigned long data;
+    std::string programTitle;
+    bool ownedByMainForm;
+    std::vector<std::string> folders;
+};
+
+// Every box and help request so far, oldest first; Reset forgets them and
+// the scripts.
+const std::vector<MessageBoxRecord> &MessageBoxes();
+const std::vector<HelpRecord> &HelpRequests();
+void Reset();
+
+// Runs while the box is up, before it is answered.
+void SetMessageBoxScript(std::function<void(const MessageBoxRecord &)> script);
+// Runs inside a form's modal showing, with the form shown.
+void SetModalScript(std::function<void(TForm &)> script);
+
+// How many busy cursors are up.
+int BusyCursors();
+// Runs the handler of every running timer once; how many ran.
+int FireTimers();
+// True once the application was told to quit.
+bool QuitRequested();
+
+// As the user: picks the group's item, clicks the button (only when it is
+// enabled and visible), closes the form with its close box.
+void ChooseItem(TRadioGroup &group, int index);
+void ClickButton(TButton &button);
+void CloseBox(TForm &form);
+
+// What the form's showings were: how many, and whether it last showed as a
+// dialog of another window.
+int ShowCount(const TForm &form);
+bool ShownAsDialog(const TForm &form);
+
+}  // namespace vcl::headless

@@ -1,0 +1,27 @@
+#pragma once
+// The headless backend's one record of what the windows did.
+
+#include <functional>
+#include <vector>
+
+#include "Headless.h"
+
+namespace vcl {
+class TTimer;
+}
+
+namespace vcl::headless {
+
+struct Record {
+    std::vector<MessageBoxRecord> boxes;
+    std::vector<HelpRecord> help;
+    std::function<void(const MessageBoxRecord &)> boxScript;
+    std::function<void(TForm &)> modalScript;
+    std::vector<TTimer *> runningTimers;
+    int busyCursors = 0;
+    bool quitRequested = false;
+};
+
+Record &TheRecord();
+
+}  // namespace vcl::headless

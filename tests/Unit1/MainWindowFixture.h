@@ -1,0 +1,63 @@
+#pragma once
+// The main window as start-up makes it, on the headless backend: each test
+// gets a fresh one, shown, with the About window behind it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "About.h"
+#include "Controls.h"
+#include "FpuControl.h"
+#include "Headless.h"
+#include "StdCtrls.h"
+#include "Unit1.h"
+
+class MainWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // Like the program: its arithmetic setting before any window computes.
+        keskor::platform::LoadProgramFpuSetting();
+        vcl::Application->SetTitle("Keskor");
+        vcl::Application->SetHelpFile("KESKOR.HLP");
+    }
+
+    void SetUp() override
+    {
+        vcl::headless::Reset();
+        vcl::Application->CreateForm(Form1);
+        vcl::Application->CreateForm(frmAbout);
+        Form1->Show();
+    }
+
+    void TearDown() override
+    {
+        delete frmAbout;
+        frmAbout = nullptr;
+        delete Form1;
+        Form1 = nullptr;
+        vcl::headless::Reset();
+    }
+
+    static vcl::TControl *ControlNamed(const std::string &name)
+    {
+        for (vcl::TControl *control : Form1->Controls()) {
+            if (control->Name() == name)
+                return control;
+        }
+        return nullptr;
+    }
+
+    static vcl::TEdit *EditNamed(const std::string &name) { return dynamic_cast<vcl::TEdit *>(ControlNamed(name)); }
+
+    // The name of the control holding the focus ("" for none).
+    static std::string FocusedName()
+    {
+        vcl::TControl *active = Form1->ActiveControl();
+        return active ? active->Name() : std::string();
+    }
+
+    static constexpr const char *kAllFields[] = {"txtSideA",  "txtSideB",  "txtSideC",  "txtAngleA",
+                                                 "txtAngleB", "txtAngleC", "txtAnswer", "txtHeight"};
+};
