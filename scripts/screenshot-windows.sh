@@ -32,6 +32,7 @@ xserver_start "$xdir" 1024x768
 xserver_start_openbox "$xdir"
 
 mkdir -p "$prefix"
+"$root/scripts/wine-window-fonts.sh" "$prefix"  # the picture shows the real window font
 "$root/scripts/wine-run.sh" "$prefix" "$program" >/dev/null 2>&1 &
 pids+=("$!")
 

@@ -2,13 +2,17 @@
 # End-to-end test of the Windows program under Wine: a private virtual X
 # display with openbox, keys and clicks from xdotool, and the windows' texts
 # read back by keskor-window-texts (WM_GETTEXT from another Windows program).
-#   e2e.sh KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX
+#   e2e.sh KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX [--window-fonts]
+# With --window-fonts the prefix gets Wine's own fonts first; without, the
+# windows run without their font, as for a user who lacks it (the face in
+# its place is sized in WindowFontTest).
 # Works a calculation in each mode, white read-only fields, the arrow keys in
 # both radio groups, Enter, Esc and Alt accelerators, the
 # error notice's place, the About window's version and web link, F1, a shortcut held back
 # under the modal About window, and Ctrl+X ending the program with status 0.
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: $0 KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX" >&2; exit 2; }
+[ $# -eq 3 ] || { [ $# -eq 4 ] && [ "$4" = --window-fonts ]; } ||
+  { echo "usage: $0 KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX [--window-fonts]" >&2; exit 2; }
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 program="$1"; peek="$2"; prefix="$3"
 wine_run="$root/scripts/wine-run.sh"
@@ -79,6 +83,7 @@ export PATH="$handover:$PATH"
 
 # The prefix is made (slowly, once) before the program starts.
 texts Keskor >/dev/null
+[ "${4:-}" = --window-fonts ] && "$root/scripts/wine-window-fonts.sh" "$prefix"
 "$wine_run" "$prefix" "$program" >/dev/null 2>&1 &
 app=$!
 wait_shown Keskor

@@ -1,8 +1,99 @@
 #include "Win32Font.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Win32Text.h"
 
 namespace vcl::win32 {
+
+namespace {
+
+// The window font's face. Every Windows has it; a Wine prefix made without
+// Wine's own fonts does not, and Wine then hands out a wider sans face that
+// would cut the results and notices off at the boxes' right edges.
+constexpr const char *kWindowFace = "MS Sans Serif";
+
+// What the window font's bitmap strikes take for two texts that stand for
+// what the windows show (digits of a result, a notice's sentence), in
+// pixels. A bitmap face is never drawn larger than asked, so a height
+// between two strikes gets the smaller one.
+struct StrikeWidths {
+    int height;
+    int digits[2];    // "0123456789": normal, bold
+    int sentence[2];  // "This is a right triangle.": normal, bold
+};
+constexpr StrikeWidths kWindowFaceStrikes[] = {
+    {11, {60, 70}, {102, 127}},
+    {13, {70, 80}, {128, 153}},
+    {16, {90, 100}, {152, 177}},
+};
+constexpr wchar_t kDigits[] = L"0123456789";
+constexpr wchar_t kSentence[] = L"This is a right triangle.";
+
+const StrikeWidths &StrikeFor(int height)
+{
+    const StrikeWidths *chosen = &kWindowFaceStrikes[0];
+    for (const StrikeWidths &strike : kWindowFaceStrikes) {
+        if (strike.height <= height)
+            chosen = &strike;
+    }
+    return *chosen;
+}
+
+HFONT MakeFont(const TFont &font, int height)
+{
+    // A negative height asks for the character height, without the
+    // internal leading, as the designer measured it.
+    return CreateFontW(-height, 0, 0, 0, font.style.bold ? FW_BOLD : FW_NORMAL, font.style.italic, font.style.underline,
+                       font.style.strikeOut, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, Widen(font.name).c_str());
+}
+
+// A memory device context with a font selected, for measuring.
+class Measure {
+public:
+    explicit Measure(HFONT font) : dc_(CreateCompatibleDC(nullptr)), old_(SelectObject(dc_, font)) {}
+    ~Measure()
+    {
+        SelectObject(dc_, old_);
+        DeleteDC(dc_);
+    }
+    Measure(const Measure &) = delete;
+    Measure &operator=(const Measure &) = delete;
+
+    std::wstring Face() const
+    {
+        wchar_t face[LF_FACESIZE] = {};
+        const int length = GetTextFaceW(dc_, static_cast<int>(std::size(face)), face);
+        return std::wstring(face, static_cast<std::size_t>(std::max(length - 1, 0)));
+    }
+    int Width(const wchar_t *text, int length) const
+    {
+        SIZE size{};
+        GetTextExtentPoint32W(dc_, text, length, &size);
+        return size.cx;
+    }
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+bool SameFace(const std::wstring &a, const std::wstring &b)
+{
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+bool TakesWindowFaceRoom(HFONT font, const StrikeWidths &strike, bool bold)
+{
+    const Measure measure(font);
+    return measure.Width(kDigits, static_cast<int>(std::size(kDigits)) - 1) <= strike.digits[bold] &&
+           measure.Width(kSentence, static_cast<int>(std::size(kSentence)) - 1) <= strike.sentence[bold];
+}
+
+}  // namespace
 
 int CharacterHeight(const TFont &font)
 {
@@ -11,11 +102,28 @@ int CharacterHeight(const TFont &font)
 
 FontHandle::FontHandle(const TFont &font)
 {
-    // A negative height asks for the character height, without the
-    // internal leading, as the designer measured it.
-    font_ = CreateFontW(-CharacterHeight(font), 0, 0, 0, font.style.bold ? FW_BOLD : FW_NORMAL, font.style.italic,
-                        font.style.underline, font.style.strikeOut, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, Widen(font.name).c_str());
+    const int height = CharacterHeight(font);
+    font_ = MakeFont(font, height);
+    if (!font_ || font.name != kWindowFace || SameFace(Measure(font_).Face(), Widen(kWindowFace)))
+        return;
+    // The window font is missing: the face given instead is made smaller
+    // until it takes no more room than the window font would, down to
+    // half its height.
+    const StrikeWidths &strike = StrikeFor(height);
+    for (int smaller = height; smaller >= std::max(height / 2, 1); --smaller) {
+        HFONT candidate = smaller == height ? font_ : MakeFont(font, smaller);
+        if (!candidate)
+            break;
+        if (TakesWindowFaceRoom(candidate, strike, font.style.bold)) {
+            if (candidate != font_) {
+                DeleteObject(font_);
+                font_ = candidate;
+            }
+            return;
+        }
+        if (candidate != font_)
+            DeleteObject(candidate);
+    }
 }
 
 FontHandle &FontHandle::operator=(FontHandle &&other) noexcept
