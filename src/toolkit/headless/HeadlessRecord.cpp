@@ -30,6 +30,7 @@ void Reset()
     record.boxScript = nullptr;
     record.modalScript = nullptr;
     record.quitRequested = false;
+    record.activeForm = nullptr;
 }
 
 void SetMessageBoxScript(std::function<void(const MessageBoxRecord &)> script)

@@ -20,6 +20,7 @@ struct Record {
     std::vector<TTimer *> runningTimers;
     int busyCursors = 0;
     bool quitRequested = false;
+    TForm *activeForm = nullptr;  // the form last shown as the active window
 };
 
 Record &TheRecord();
