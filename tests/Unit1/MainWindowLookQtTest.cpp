@@ -33,7 +33,7 @@ private slots:
         QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(window->windowFlags() & Qt::WindowSystemMenuHint);
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(Form1->ComponentCount(), 29);
+        QCOMPARE(Form1->ComponentCount(), 31);  // with the View menu's two items
     }
 
     void layout_data()
