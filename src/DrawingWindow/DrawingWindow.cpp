@@ -8,6 +8,9 @@ namespace {
 
 // Between the main window's frame and this one's.
 constexpr int kGap = 16;
+// The first client size: room for a triangle and its longest labels.
+constexpr int kWidth = 600;
+constexpr int kHeight = 400;
 
 }  // namespace
 
@@ -20,7 +23,7 @@ TfrmDrawing::TfrmDrawing(vcl::TForm *owner) : vcl::TForm(owner), owner_(owner)
     PaintBox1->SetName("PaintBox1");
     PaintBox1->OnPaint = [this](vcl::TCanvas &canvas) { PaintBox1Paint(canvas); };
     OnResize = [this](vcl::TComponent *) { PaintBox1->SetBounds(0, 0, ClientWidth(), ClientHeight()); };
-    SetClientSize(480, 360);
+    SetClientSize(kWidth, kHeight);
 }
 
 void TfrmDrawing::ShowBeside()
@@ -39,7 +42,8 @@ void TfrmDrawing::SetDrawing(DrawingSource source)
 {
     source_ = std::move(source);
     if (source_)
-        PaintBox1->SetDescription(keskor::drawing::TextAlternative(source_(keskor::drawing::CanvasFor(480, 360))));
+        PaintBox1->SetDescription(
+            keskor::drawing::TextAlternative(source_(keskor::drawing::CanvasFor(kWidth, kHeight))));
     PaintBox1->Invalidate();
 }
 

@@ -88,7 +88,7 @@ Canvas CanvasFor(int width, int height)
     // small window; room above and below for a label and the caption.
     return {.width = width,
             .height = height,
-            .marginX = std::clamp(width * 0.22, 40.0, 190.0),
+            .marginX = std::clamp(width * 0.3, 40.0, 190.0),
             .marginY = std::clamp(height * 0.15, 36.0, 70.0)};
 }
 

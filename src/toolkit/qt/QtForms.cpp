@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <memory>
+
 #include "Controls.h"
 #include "Forms.h"
 #include "FramePlacement.h"
@@ -196,6 +198,7 @@ void FormPeer::Show(const backend::ShowRequest &request)
             handle->setTransientParent(static_cast<FormPeer *>(request.mainForm)->window->windowHandle());
     }
     shown.setAttribute(Qt::WA_ShowWithoutActivating, !request.activate);
+    const QPointer<QWidget> wasActive = QApplication::activeWindow();
     shown.show();
     if (request.first && form.Position() == TPosition::poDesigned) {
         // The frame may only now be known: keep the window on its screen.
@@ -205,8 +208,20 @@ void FormPeer::Show(const backend::ShowRequest &request)
             MoveFrameTo(shown, kept);
     }
     shown.raise();
-    if (request.activate)
+    if (request.activate) {
         shown.activateWindow();
+    } else if (wasActive && wasActive != &shown) {
+        // Some platforms activate every window they map: the activation
+        // goes back to the window that had it, once.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &shown,
+                                       [connection, wasActive, window = shown.windowHandle()](QWindow *now) {
+                                           QObject::disconnect(*connection);
+                                           if (now == window && wasActive)
+                                               wasActive->activateWindow();
+                                       });
+        QTimer::singleShot(500, &shown, [connection] { QObject::disconnect(*connection); });
+    }
 }
 
 void FormPeer::EnterModal()
