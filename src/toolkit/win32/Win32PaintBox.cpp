@@ -209,6 +209,8 @@ public:
     PaintBoxPeer(FormPeer &form, TPaintBox &box) : WindowPeer(MakePaintBoxWindow(form), form, &box) {}
 
     void Invalidate() override { InvalidateRect(window, nullptr, FALSE); }
+    // The system's accessibility proxy names a window of an unknown class by its text.
+    void SetDescription(const std::string &description) override { SetWindowText(window, description); }
 };
 
 }  // namespace
