@@ -9,6 +9,8 @@
 
 namespace vcl {
 class TCanvas;
+class TMainMenu;
+class TMenuItem;
 class TPaintBox;
 }  // namespace vcl
 
@@ -20,8 +22,15 @@ class TfrmDrawing : public vcl::TForm {
 public:
     // `owner` is the main window, beside which the window first shows.
     explicit TfrmDrawing(vcl::TForm *owner);
+    ~TfrmDrawing() override;
 
     vcl::TPaintBox *PaintBox1;
+    vcl::TMainMenu *MainMenu1;
+    vcl::TMenuItem *Edit1;
+    vcl::TMenuItem *mnuEditCopy;
+
+    // Puts the picture on the clipboard as an image and, for a triangle, as SVG.
+    void mnuEditCopyClick(vcl::TComponent *sender);
 
     // Shows the window, or brings it to the front, leaving the focus where it is.
     void ShowBeside();
@@ -29,6 +38,7 @@ public:
     void SetDrawing(DrawingSource source);
 
 private:
+    keskor::drawing::Canvas CurrentCanvas() const;
     void PaintBox1Paint(vcl::TCanvas &canvas) const;
 
     vcl::TForm *owner_;

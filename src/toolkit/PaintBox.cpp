@@ -27,6 +27,11 @@ void TPaintBox::SetDescription(const std::string &description)
     BoxPeerOf(Peer()).SetDescription(description);
 }
 
+void TPaintBox::CopyToClipboard(const std::string &svg)
+{
+    BoxPeerOf(Peer()).CopyToClipboard(svg);
+}
+
 void TPaintBox::Paint(TCanvas &canvas)
 {
     if (OnPaint)

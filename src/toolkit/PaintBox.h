@@ -26,6 +26,10 @@ public:
     const std::string &Description() const { return description_; }
     void SetDescription(const std::string &description);
 
+    // Puts the picture, painted now at the box's size, on the clipboard as
+    // an image, with `svg` beside it as SVG text where it is not empty.
+    void CopyToClipboard(const std::string &svg);
+
     TPaintEvent OnPaint;
 
     // For the platform part: paints the box on `canvas` now.

@@ -3,6 +3,9 @@
 // pictures; the focus staying in the main window; the text alternative as
 // the picture's accessible description.
 
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
 #include <QProcess>
 #include <QTest>
 
@@ -49,6 +52,20 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), vcl::qt::FocusWidget(Form1->txtSideA));
         Form1->cmdClearClick(nullptr);
         QCOMPARE(picture->accessibleDescription(), QStringLiteral("Nothing to draw: the fields are empty."));
+    }
+
+    void copyGivesTheImageAndTheSvg()
+    {
+        Form1->mnuViewDrawing->Click();
+        Calculate(1, "3", "4", "5");
+        Form1->frmDrawing->mnuEditCopy->Click();
+        const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied && copied->hasImage());
+        const QImage image = qvariant_cast<QImage>(copied->imageData());
+        QCOMPARE(image.size(), vcl::qt::Widget(Form1->frmDrawing->PaintBox1)->size());
+        const QByteArray svg = copied->data(QStringLiteral("image/svg+xml"));
+        QVERIFY(svg.startsWith("<?xml"));
+        QVERIFY(svg.contains("B = 4"));
     }
 
     void pictures_data()

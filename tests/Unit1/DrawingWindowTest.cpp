@@ -208,6 +208,29 @@ TEST_F(DrawingWindow, FollowsAChangeOfModeOrBaseWithoutTakingTheFocus)
     EXPECT_TRUE(vcl::headless::MessageBoxes().empty());
 }
 
+TEST_F(DrawingWindow, CopyPutsThePictureAndForATriangleItsSvgOnTheClipboard)
+{
+    Form1->mnuViewDrawing->Click();
+    TfrmDrawing &drawing = Drawing();
+    ASSERT_EQ(drawing.Menu(), drawing.MainMenu1);
+    EXPECT_EQ(drawing.MainMenu1->Items(0)->Caption(), "&Edit");
+    EXPECT_EQ(drawing.mnuEditCopy->Caption(), "&Copy");
+    EXPECT_EQ(drawing.mnuEditCopy->ShortCut(), "Ctrl+C");
+
+    Calculate("2", "3", "4");
+    drawing.mnuEditCopy->Click();
+    const vcl::headless::ClipboardRecord &copied = vcl::headless::Clipboard();
+    EXPECT_EQ(copied.picture, Painted());
+    EXPECT_EQ(copied.svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(copied.svg.find("<path d=\"M"), std::string::npos);  // with the angles' arcs
+    EXPECT_NE(copied.svg.find("width=\"" + std::to_string(drawing.PaintBox1->Width()) + "\""), std::string::npos);
+
+    Form1->cmdClearClick(nullptr);
+    drawing.mnuEditCopy->Click();
+    EXPECT_TRUE(vcl::headless::Clipboard().svg.empty());  // only the sentence's picture
+    EXPECT_TRUE(Has(vcl::headless::Clipboard().picture, "Nothing to draw"));
+}
+
 TEST_F(DrawingWindow, OpenedAfterACalculationShowsIt)
 {
     Calculate("3", "4", "5");

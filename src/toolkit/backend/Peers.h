@@ -99,6 +99,9 @@ public:
     virtual void Invalidate() = 0;
     // What assistive technology says for the picture.
     virtual void SetDescription(const std::string & /*description*/) {}
+    // Puts the picture, painted now at the box's size, on the clipboard as
+    // an image, with `svg` beside it as SVG text where it is not empty.
+    virtual void CopyToClipboard(const std::string &svg) = 0;
 };
 
 class MenuItemPeer {

@@ -60,6 +60,14 @@ void ChooseItem(TRadioGroup &group, int index);
 void ClickButton(TButton &button);
 void CloseBox(TForm &form);
 
+// What a paint box last put on the clipboard: its picture's canvas calls
+// and the SVG text beside it.
+struct ClipboardRecord {
+    std::vector<std::string> picture;
+    std::string svg;
+};
+const ClipboardRecord &Clipboard();
+
 // The form last shown as the active window (null: none since Reset).
 TForm *ActiveForm();
 

@@ -199,6 +199,12 @@ public:
 
     void Invalidate() override { ++invalidations; }
     void SetDescription(const std::string &text) override { description = text; }
+    void CopyToClipboard(const std::string &svg) override
+    {
+        RecordingCanvas canvas(Bounds().width, Bounds().height);
+        box.Paint(canvas);
+        TheRecord().clipboard = {std::move(canvas.calls), svg};
+    }
 
     TPaintBox &box;
     int invalidations = 0;
@@ -278,6 +284,11 @@ int Invalidations(const TPaintBox &box)
 std::string AccessibleDescription(const TPaintBox &box)
 {
     return PeerOf(box).description;
+}
+
+const ClipboardRecord &Clipboard()
+{
+    return TheRecord().clipboard;
 }
 
 TForm *ActiveForm()

@@ -31,6 +31,7 @@ void Reset()
     record.modalScript = nullptr;
     record.quitRequested = false;
     record.activeForm = nullptr;
+    record.clipboard = {};
 }
 
 void SetMessageBoxScript(std::function<void(const MessageBoxRecord &)> script)

@@ -94,7 +94,7 @@ FormPeer::FormPeer(TForm &form) : form(form)
     FormWindow *shown = window.get();
     client = new QWidget(shown);
     shown->setCentralWidget(client);
-    new ResizeWatch(client, form);  // owned by the client area
+    resizeWatch = new ResizeWatch(client, form);
     keys = std::make_unique<KeyRouter>(form);
     QObject::connect(qApp, &QApplication::focusChanged, shown, [this, shown](QWidget *, QWidget *now) {
         if (now && now->window() == shown)
@@ -103,7 +103,11 @@ FormPeer::FormPeer(TForm &form) : form(form)
     ApplyWindowFlags(*this);
 }
 
-FormPeer::~FormPeer() = default;
+FormPeer::~FormPeer()
+{
+    // The window lays itself out again as it goes: the form, going too, hears nothing of it.
+    delete resizeWatch;
+}
 
 void FormPeer::ShowDefaultFrame() const
 {

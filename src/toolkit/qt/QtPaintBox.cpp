@@ -1,11 +1,17 @@
 // The Qt side of the paint box: a widget that paints through QPainter.
 
+#include <QClipboard>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QWidget>
+
+#include <memory>
 
 #include "Forms.h"
 #include "PaintBox.h"
@@ -129,13 +135,33 @@ private:
 
 class PaintBoxPeer final : public WidgetPeer<backend::PaintBoxPeer> {
 public:
-    PaintBoxPeer(TForm &form, TPaintBox &box) : WidgetPeer(new PaintWidget(ClientArea(&form), box)) {}
+    PaintBoxPeer(TForm &form, TPaintBox &box) : WidgetPeer(new PaintWidget(ClientArea(&form), box)), box_(box) {}
 
     void Invalidate() override { widget->update(); }
     void SetDescription(const std::string &description) override
     {
         widget->setAccessibleDescription(QString::fromStdString(description));
     }
+    void CopyToClipboard(const std::string &svg) override
+    {
+        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            PainterCanvas canvas(painter, image.width(), image.height());
+            box_.Paint(canvas);
+        }
+        auto data = std::make_unique<QMimeData>();
+        data->setImageData(image);
+        if (!svg.empty())
+            data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(svg));
+        QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it
+    }
+
+private:
+    TPaintBox &box_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // through an off-screen bitmap so that a new picture never flickers.
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -204,13 +205,90 @@ HWND MakePaintBoxWindow(FormPeer &form)
     return CreateControlWindow(form, kPaintBoxClass, 0, 0);
 }
 
+// A global memory block holding `size` bytes copied from `bytes`, for the clipboard.
+HGLOBAL GlobalCopy(const void *bytes, std::size_t size)
+{
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!memory)
+        return nullptr;
+    if (void *target = GlobalLock(memory)) {
+        std::memcpy(target, bytes, size);
+        GlobalUnlock(memory);
+        return memory;
+    }
+    GlobalFree(memory);
+    return nullptr;
+}
+
+// The box painted now into a bottom-up 32-bit DIB: the header, then the rows.
+std::vector<unsigned char> PaintedDib(HWND window, TPaintBox &box)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    if (width <= 0 || height <= 0)
+        return {};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *bits = nullptr;
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::vector<unsigned char> dib;
+    if (bitmap && bits) {
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        {
+            GdiCanvas canvas(memory, width, height);
+            canvas.Clear(0xFFFFFF);
+            box.Paint(canvas);
+        }
+        GdiFlush();
+        const std::size_t rows = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        dib.resize(sizeof info.bmiHeader + rows);
+        std::memcpy(dib.data(), &info.bmiHeader, sizeof info.bmiHeader);
+        std::memcpy(dib.data() + sizeof info.bmiHeader, bits, rows);
+        SelectObject(memory, previous);
+    }
+    if (bitmap)
+        DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return dib;
+}
+
 class PaintBoxPeer final : public WindowPeer<backend::PaintBoxPeer> {
 public:
-    PaintBoxPeer(FormPeer &form, TPaintBox &box) : WindowPeer(MakePaintBoxWindow(form), form, &box) {}
+    PaintBoxPeer(FormPeer &form, TPaintBox &box) : WindowPeer(MakePaintBoxWindow(form), form, &box), box_(box) {}
+
+    void CopyToClipboard(const std::string &svg) override
+    {
+        const std::vector<unsigned char> dib = PaintedDib(window, box_);
+        if (dib.empty() || !OpenClipboard(window))
+            return;
+        EmptyClipboard();
+        // The system owns what SetClipboardData takes; what it refuses is freed here.
+        if (HGLOBAL image = GlobalCopy(dib.data(), dib.size()); image && !SetClipboardData(CF_DIB, image))
+            GlobalFree(image);
+        if (!svg.empty()) {
+            const UINT svgFormat = RegisterClipboardFormatW(L"image/svg+xml");
+            if (HGLOBAL text = GlobalCopy(svg.c_str(), svg.size() + 1); text && !SetClipboardData(svgFormat, text))
+                GlobalFree(text);
+        }
+        CloseClipboard();
+    }
 
     void Invalidate() override { InvalidateRect(window, nullptr, FALSE); }
     // The system's accessibility proxy names a window of an unknown class by its text.
     void SetDescription(const std::string &description) override { SetWindowText(window, description); }
+
+private:
+    TPaintBox &box_;
 };
 
 }  // namespace
