@@ -82,15 +82,28 @@ std::optional<Mode> TForm1::SolvingMode() const
     return ItemAt(keskor::solver::kWindowModes, RadioGroup2->ItemIndex());
 }
 
-void TForm1::Solve(const std::function<Outcome(TriangleState &, const keskor::numeric::NumberFormat &)> &rule)
+TriangleState TForm1::FieldsState() const
 {
     TriangleState state;
     for (std::size_t i = 0; i < keskor::solver::kFieldCount; ++i)
         state.text[i] = FieldEdit(static_cast<Field>(i))->Text();
     state.base = ItemAt(keskor::solver::kBases, RadioGroup1->ItemIndex());
     state.rightTriangle = lblRightTriangle->Visible();
+    return state;
+}
 
-    const Outcome outcome = rule(state, UserNumberFormat());
+void TForm1::DrawFields()
+{
+    ShowDrawing([state = FieldsState(), format = UserNumberFormat()](const keskor::drawing::Canvas &canvas) {
+        return keskor::drawing::DrawTriangle(state, format, canvas);
+    });
+}
+
+void TForm1::Solve(const std::function<Outcome(TriangleState &, const keskor::numeric::NumberFormat &)> &rule)
+{
+    TriangleState state = FieldsState();
+    const keskor::numeric::NumberFormat format = UserNumberFormat();
+    const Outcome outcome = rule(state, format);
 
     // What the rule wrote before it stopped stays written.
     for (std::size_t i = 0; i < keskor::solver::kFieldCount; ++i) {
@@ -100,6 +113,10 @@ void TForm1::Solve(const std::function<Outcome(TriangleState &, const keskor::nu
     }
     RadioGroup1->SetItemIndex(state.base ? static_cast<int>(*state.base) : -1);  // kBases lists them in enum order
     lblRightTriangle->SetVisible(state.rightTriangle);
+    // Before any notice: the drawing is already the calculation's.
+    ShowDrawing([outcome, state, format](const keskor::drawing::Canvas &canvas) {
+        return keskor::drawing::DrawAfterCalculate(outcome, state, format, canvas);
+    });
 
     switch (outcome.kind) {
     case Outcome::Kind::Finished:

@@ -126,14 +126,19 @@ void TForm1::BuildMenu()
     Help1 = MenuItem(this, "Help1", "&Help", "");
     mnuHelpContents = MenuItem(this, "mnuHelpContents", "&Contents", "F1");
     mnuHelpAbout = MenuItem(this, "mnuHelpAbout", "&About", "");
+    View1 = MenuItem(this, "View1", "&View", "");
+    mnuViewDrawing = MenuItem(this, "mnuViewDrawing", "&Drawing", "Ctrl+D");
     MainMenu1->Add(File1);
     File1->Add(mnuFileExit);
+    MainMenu1->Add(View1);
+    View1->Add(mnuViewDrawing);
     MainMenu1->Add(Help1);
     Help1->Add(mnuHelpContents);
     Help1->Add(mnuHelpAbout);
     mnuFileExit->OnClick = [this](vcl::TComponent *sender) { mnuFileExitClick(sender); };
     mnuHelpContents->OnClick = [this](vcl::TComponent *sender) { mnuHelpContentsClick(sender); };
     mnuHelpAbout->OnClick = [this](vcl::TComponent *sender) { mnuHelpAboutClick(sender); };
+    mnuViewDrawing->OnClick = [this](vcl::TComponent *sender) { mnuViewDrawingClick(sender); };
 }
 
 void TForm1::BuildControls()
@@ -177,6 +182,7 @@ void TForm1::BuildControls()
     RadioGroup1->SetItemIndex(0);
     RadioGroup2->SetItemIndex(0);
     RadioGroup2->OnClick = [this](vcl::TComponent *sender) { RadioGroup2Click(sender); };
+    RadioGroup1->OnClick = [this](vcl::TComponent * /*sender*/) { DrawFields(); };
 
     cmdCalculate->SetDefault(true);
     cmdCalculate->OnClick = [this](vcl::TComponent *sender) { cmdCalculateClick(sender); };
@@ -210,6 +216,7 @@ void TForm1::FormCreate(vcl::TComponent * /*sender*/)
 void TForm1::RadioGroup2Click(vcl::TComponent * /*sender*/)
 {
     SetHelpLabel();
+    DrawFields();
 }
 
 void TForm1::SetHelpLabel()
@@ -244,6 +251,7 @@ void TForm1::cmdClearClick(vcl::TComponent * /*sender*/)
     txtAngleC->SetText("");
     txtHeight->SetText("");
     lblRightTriangle->Hide();
+    DrawFields();
 }
 
 void TForm1::cmdExitClick(vcl::TComponent * /*sender*/)

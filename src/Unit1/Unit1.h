@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "DrawingWindow.h"
 #include "Forms.h"
 #include "Triangle.h"
 
@@ -54,6 +55,10 @@ public:
     vcl::TStaticText *StaticText8;
     vcl::TStaticText *lblHelp;
     vcl::TMenuItem *mnuHelpContents;
+    vcl::TMenuItem *View1;
+    vcl::TMenuItem *mnuViewDrawing;
+    // Made when first asked for.
+    TfrmDrawing *frmDrawing = nullptr;
 
     void cmdExitClick(vcl::TComponent *sender);
     void cmdClearClick(vcl::TComponent *sender);
@@ -63,6 +68,7 @@ public:
     void RadioGroup2Click(vcl::TComponent *sender);
     void FormCreate(vcl::TComponent *sender);
     void mnuHelpContentsClick(vcl::TComponent *sender);
+    void mnuViewDrawingClick(vcl::TComponent *sender);
 
     void CalculateSSS();
     void CalculateSSA();
@@ -75,6 +81,11 @@ public:
 
 private:
     void BuildControls();
+    // The fields, the base and the right-triangle notice as a solving rule reads them.
+    keskor::solver::TriangleState FieldsState() const;
+    // The drawing shows the fields as they stand.
+    void DrawFields();
+    void ShowDrawing(DrawingSource source);
     void BuildMenu();
     // Runs one solving rule on the window's fields and acts on its outcome.
     void Solve(const std::function<keskor::solver::Outcome(keskor::solver::TriangleState &,
@@ -82,6 +93,8 @@ private:
     vcl::TEdit *FieldEdit(keskor::solver::Field field) const;
     // The mode RadioGroup2 selects; none while no item is selected.
     std::optional<keskor::solver::Mode> SolvingMode() const;
+
+    DrawingSource drawing_;  // what the drawing window shows, once made
 };
 
 extern TForm1 *Form1;

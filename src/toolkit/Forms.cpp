@@ -150,7 +150,18 @@ bool TForm::Visible() const
 
 void TForm::Show()
 {
+    ShowAs(true);
+}
+
+void TForm::ShowInactive()
+{
+    ShowAs(false);
+}
+
+void TForm::ShowAs(bool activate)
+{
     backend::ShowRequest request;
+    request.activate = activate;
     request.first = !shownBefore_;
     shownBefore_ = true;
     TForm *mainForm = Application ? Application->MainForm() : nullptr;
@@ -201,8 +212,11 @@ void TForm::WindowClosing()
         SetModalResult(modalResult_ != mrNone ? modalResult_ : static_cast<int>(mrCancel));
         return;
     }
-    if (Application && Application->MainForm() == this)
+    if (Application && Application->MainForm() == this) {
         Application->Terminate();
+        return;
+    }
+    Hide();
 }
 
 }  // namespace vcl

@@ -107,6 +107,9 @@ public:
 
     bool Visible() const;
     void Show();
+    // Shows the form and brings it to the front, leaving the focus with
+    // the window that has it.
+    void ShowInactive();
     void Hide();
     // Shows the form modally and returns its modal result when it closes.
     // Shown so, the form is a dialog of the window that was active (else of
@@ -128,8 +131,15 @@ public:
     int RegisterControl(TControl *control);
     void UnregisterControl(TControl *control);
 
-    // Called by the window when it is asked to close (close box, Close()).
+    // Called by the window when it is asked to close (close box, Close()):
+    // a modal form ends its showing, the main form the program, and any
+    // other form is hidden, to be shown again as it was.
     void WindowClosing();
+
+    // Runs after the client area changed size (by the user or the program).
+    TNotifyEvent OnResize;
+    // For the platform part: the client area has a new size.
+    void Resized() { InvokeHandler(OnResize, this); }
 
 private:
     friend struct backend::Access;
@@ -145,6 +155,7 @@ private:
     int modalResult_ = 0;
     bool modal_ = false;
     bool shownBefore_ = false;
+    void ShowAs(bool activate);
     // Made last, so that the backend sees the form's first settings.
     std::unique_ptr<backend::FormPeer> peer_;
 };

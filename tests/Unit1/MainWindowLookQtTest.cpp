@@ -33,7 +33,7 @@ private slots:
         QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(window->windowFlags() & Qt::WindowSystemMenuHint);
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(Form1->ComponentCount(), 29);
+        QCOMPARE(Form1->ComponentCount(), 31);  // with the View menu's two items
     }
 
     void layout_data()
@@ -136,10 +136,13 @@ private slots:
         QTest::newRow("File > Exit") << 0 << 0 << "mnuFileExit"
                                      << "E&xit"
                                      << "Ctrl+X";
-        QTest::newRow("Help > Contents") << 1 << 0 << "mnuHelpContents"
+        QTest::newRow("View > Drawing") << 1 << 0 << "mnuViewDrawing"
+                                        << "&Drawing"
+                                        << "Ctrl+D";
+        QTest::newRow("Help > Contents") << 2 << 0 << "mnuHelpContents"
                                          << "&Contents"
                                          << "F1";
-        QTest::newRow("Help > About") << 1 << 1 << "mnuHelpAbout"
+        QTest::newRow("Help > About") << 2 << 1 << "mnuHelpAbout"
                                       << "&About"
                                       << "";
     }
@@ -151,9 +154,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, shortcut);
-        QCOMPARE(Form1->MainMenu1->Count(), 2);
+        QCOMPARE(Form1->MainMenu1->Count(), 3);
         QCOMPARE(QString::fromStdString(Form1->MainMenu1->Items(0)->Caption()), QStringLiteral("&File"));
-        QCOMPARE(QString::fromStdString(Form1->MainMenu1->Items(1)->Caption()), QStringLiteral("&Help"));
+        QCOMPARE(QString::fromStdString(Form1->MainMenu1->Items(1)->Caption()), QStringLiteral("&View"));
+        QCOMPARE(QString::fromStdString(Form1->MainMenu1->Items(2)->Caption()), QStringLiteral("&Help"));
         const vcl::TMenuItem *entry = Form1->MainMenu1->Items(menu)->Items(item);
         QCOMPARE(QString::fromStdString(entry->Name()), name);
         QCOMPARE(QString::fromStdString(entry->Caption()), caption);

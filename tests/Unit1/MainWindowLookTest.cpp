@@ -23,7 +23,7 @@ TEST_F(MainWindow, WindowPlaceSizeAndBorder)
     EXPECT_TRUE(Form1->BorderIcons().minimize);
     EXPECT_TRUE(Form1->BorderIcons().systemMenu);
     EXPECT_FALSE(Form1->BorderIcons().maximize);
-    EXPECT_EQ(Form1->ComponentCount(), 29);
+    EXPECT_EQ(Form1->ComponentCount(), 31);  // the drawing window is made when first asked for
 }
 
 struct LayoutCase {
@@ -120,9 +120,10 @@ TEST_F(MainWindow, LabelsNameTheirFieldsAndTheChoicesStartAtTheFirstItem)
 TEST_F(MainWindow, MenusHaveTheirCaptionsAndShortcuts)
 {
     ASSERT_EQ(Form1->Menu(), Form1->MainMenu1);
-    ASSERT_EQ(Form1->MainMenu1->Count(), 2);
+    ASSERT_EQ(Form1->MainMenu1->Count(), 3);
     EXPECT_EQ(Form1->MainMenu1->Items(0)->Caption(), "&File");
-    EXPECT_EQ(Form1->MainMenu1->Items(1)->Caption(), "&Help");
+    EXPECT_EQ(Form1->MainMenu1->Items(1)->Caption(), "&View");
+    EXPECT_EQ(Form1->MainMenu1->Items(2)->Caption(), "&Help");
     struct Entry {
         int menu, item;
         vcl::TMenuItem *expected;
@@ -130,8 +131,9 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsAndShortcuts)
         const char *shortcut;
     };
     const Entry entries[] = {{0, 0, Form1->mnuFileExit, "E&xit", "Ctrl+X"},
-                             {1, 0, Form1->mnuHelpContents, "&Contents", "F1"},
-                             {1, 1, Form1->mnuHelpAbout, "&About", ""}};
+                             {1, 0, Form1->mnuViewDrawing, "&Drawing", "Ctrl+D"},
+                             {2, 0, Form1->mnuHelpContents, "&Contents", "F1"},
+                             {2, 1, Form1->mnuHelpAbout, "&About", ""}};
     for (const Entry &entry : entries) {
         vcl::TMenuItem *item = Form1->MainMenu1->Items(entry.menu)->Items(entry.item);
         SCOPED_TRACE(entry.caption);

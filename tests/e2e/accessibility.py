@@ -275,6 +275,25 @@ def about_window(app):
     window_gone(app, "About...")
 
 
+def drawing_window(app, main):
+    step("View > Drawing: the picture's description is the drawing in one sentence, as it changes")
+    keys("ctrl+d")
+    drawing = window(app, "Keskor Drawing", besides=main)
+
+    def described(start):
+        def find():
+            return next((obj for obj in descendants(fresh(drawing))
+                         if fresh(obj).description.startswith(start)), None)
+        return poll(find, "the drawing is not described as %r: %s" % (start, "; ".join(dump(drawing))))
+
+    print("   %s" % described("Nothing to draw: the fields are empty.").description)
+    keys("alt+t", "Up")  # back to three sides
+    keys("alt+a")
+    type_text("3\t4\t5")
+    keys("Return")
+    print("   %s" % described("Triangle with side A 3, side B 4, side C 5;").description)
+
+
 def main():
     pid = int(sys.argv[1])
     app = the_application(pid)
@@ -305,6 +324,8 @@ def main():
 
     about_window(app)
     no_nameless_text(fresh(main_window))
+
+    drawing_window(app, main_window)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Works the calculator's main window through a real X server the way a
 # person would: typing the known values, pressing Enter, reading the
-# results back through the clipboard, answering an error notice, and
+# results back through the clipboard, answering an error notice, opening
+# the drawing beside it (which leaves it the focus), and
 # leaving with Ctrl+X.
 #   main_window.sh PROGRAM [DESKTOP_ENTRY]
 # DISPLAY must name a running X server (scripts/e2e.sh starts one).
@@ -162,6 +163,19 @@ help="$(wait_for_window '^Keskor Help$')"
 # hands the focus over on a click, so xdotool does what one would.
 xdotool windowfocus "$main"
 poll has_focus "$main" || fail "a click did not bring the focus back to the main window"
+
+step "Ctrl+D shows the drawing on the screen; the main window keeps the focus and its keys"
+keys ctrl+d
+drawing="$(wait_for_window '^Keskor Drawing$')"
+window_geometry "$drawing"
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+(( WIN_X >= 0 && WIN_Y >= 0 && WIN_X + WIN_W <= screen_w && WIN_Y + WIN_H <= screen_h )) ||
+  fail "the drawing window at $WIN_X,$WIN_Y (${WIN_W}x$WIN_H) is not wholly on the screen"
+poll has_focus "$main" || fail "the drawing window took the focus"
+keys Escape   # Clear, which the drawing follows
+type_text 13579
+expect_field sideA 13579
+poll has_focus "$main" || fail "the drawing window took the focus when it changed"
 
 step "Ctrl+X ends the program with exit status 0"
 quit_with_ctrl_x

@@ -12,6 +12,7 @@
 #include "Forms.h"
 #include "Headless.h"
 #include "Menus.h"
+#include "PaintBox.h"
 #include "StdCtrls.h"
 #include "backend/Peers.h"
 
@@ -196,6 +197,56 @@ TEST_F(NeutralRules, OwnerCentredFormIsPlacedOverTheMainFormWhenFirstShown)
     dialog->Show();  // later showings keep the place
     EXPECT_EQ(dialog->Left(), 200);
     delete dialog;
+}
+
+TEST_F(NeutralRules, AnotherFormIsHiddenByItsCloseBoxAndMayShowLeavingTheFocus)
+{
+    form->Show();
+    ASSERT_EQ(vcl::headless::ActiveForm(), form);
+    auto *other = new vcl::TForm(vcl::Application);
+    other->ShowInactive();
+    EXPECT_TRUE(other->Visible());
+    EXPECT_EQ(vcl::headless::ActiveForm(), form);
+    vcl::headless::CloseBox(*other);
+    EXPECT_FALSE(other->Visible());
+    EXPECT_FALSE(vcl::Application->Terminated());
+    other->Show();
+    EXPECT_EQ(vcl::headless::ActiveForm(), other);
+    delete other;
+}
+
+TEST_F(NeutralRules, FormHearsOfItsNewClientSize)
+{
+    std::vector<int> widths;
+    form->OnResize = [&](vcl::TComponent *) { widths.push_back(form->ClientWidth()); };
+    form->SetClientSize(320, 240);
+    EXPECT_EQ(widths, std::vector<int>{320});
+}
+
+TEST_F(NeutralRules, PaintBoxPaintsWhenAskedTakesNoFocusAndReportsAPaintingFault)
+{
+    auto *box = new vcl::TPaintBox(form);
+    box->SetBounds(0, 0, 100, 50);
+    box->OnPaint = [](vcl::TCanvas &canvas) {
+        const vcl::TPointF corner{static_cast<double>(canvas.Width()), static_cast<double>(canvas.Height())};
+        canvas.Line({0, 0}, corner, {.color = 0x0000FF, .width = 2, .dashes = {3, 1}});
+        canvas.Text({50, 25}, "x", vcl::TTextAnchor::End,
+                    {.name = "Sans", .size = 8, .color = vcl::clNavy, .style = vcl::fsBold, .height = 12});
+    };
+    EXPECT_EQ(vcl::headless::Paint(*box),
+              (std::vector<std::string>{"line 0.0,0.0 100.0,50.0 pen ff0000 2.0 dash 3.0,1.0",
+                                        "text 50.0,25.0 end \"x\" font 12 bold 000080"}));
+    box->Invalidate();
+    EXPECT_EQ(vcl::headless::Invalidations(*box), 1);
+    box->SetDescription("A picture");
+    EXPECT_EQ(vcl::headless::AccessibleDescription(*box), "A picture");
+    form->Show();
+    EXPECT_FALSE(box->Focused());
+
+    box->OnPaint = [](vcl::TCanvas &) { throw std::runtime_error("Out of memory"); };
+    EXPECT_TRUE(vcl::headless::Paint(*box).empty());
+    ASSERT_EQ(vcl::headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(vcl::headless::MessageBoxes()[0].text, "Out of memory.");
 }
 
 TEST_F(NeutralRules, HandlerExceptionIsReportedWithTheTitle)

@@ -13,6 +13,7 @@ class TCustomLabel;
 class TEdit;
 class TMenuItem;
 class TMainMenu;
+class TPaintBox;
 class TRadioGroup;
 class TTimer;
 }  // namespace vcl
@@ -33,6 +34,9 @@ std::unique_ptr<ButtonPeer> MakeButtonPeer(TForm &form, TButton &button);
 // The user's choice of an item calls `userSelected` with its index.
 std::unique_ptr<RadioGroupPeer> MakeRadioGroupPeer(TForm &form, TRadioGroup &group,
                                                    std::function<void(int)> userSelected);
+
+// Paints by calling TPaintBox::Paint with a canvas of the box's size.
+std::unique_ptr<PaintBoxPeer> MakePaintBoxPeer(TForm &form, TPaintBox &box);
 
 // The user's choice calls TMenuItem::Click.
 std::unique_ptr<MenuItemPeer> MakeMenuItemPeer(TForm &form, TMenuItem &item);

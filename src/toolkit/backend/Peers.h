@@ -97,6 +97,17 @@ public:
     virtual void ShowSelected(int index) = 0;
 };
 
+class PaintBoxPeer : public ControlPeer {
+public:
+    // Paints the box again soon, by calling TPaintBox::Paint from the event loop.
+    virtual void Invalidate() = 0;
+    // What assistive technology says for the picture.
+    virtual void SetDescription(const std::string & /*description*/) {}
+    // Puts the picture, painted now at the box's size, on the clipboard as
+    // an image, with `svg` beside it as SVG text where it is not empty.
+    virtual void CopyToClipboard(const std::string &svg) = 0;
+};
+
 class MenuItemPeer {
 public:
     virtual ~MenuItemPeer() = default;
@@ -130,6 +141,9 @@ struct ShowRequest {
     std::optional<FormPlace> place;
     // The main form, when this is another form (its owner window).
     class FormPeer *mainForm = nullptr;
+    // Made the active window; otherwise shown and raised, the active window
+    // keeping the focus.
+    bool activate = true;
 };
 
 class FormPeer {
@@ -152,6 +166,8 @@ public:
 
     virtual int ClientWidth() const = 0;
     virtual int ClientHeight() const = 0;
+    // Sets the client size; the form hears of every later change of it
+    // through TForm::Resized.
     virtual void SetClientSize(int width, int height) = 0;
 
     // The form's border style or icons changed.

@@ -15,6 +15,7 @@ namespace vcl {
 class TForm;
 class TRadioGroup;
 class TButton;
+class TPaintBox;
 }  // namespace vcl
 
 namespace vcl::headless {
@@ -58,6 +59,24 @@ bool QuitRequested();
 void ChooseItem(TRadioGroup &group, int index);
 void ClickButton(TButton &button);
 void CloseBox(TForm &form);
+
+// What a paint box last put on the clipboard: its picture's canvas calls
+// and the SVG text beside it.
+struct ClipboardRecord {
+    std::vector<std::string> picture;
+    std::string svg;
+};
+const ClipboardRecord &Clipboard();
+
+// The form last shown as the active window (null: none since Reset).
+TForm *ActiveForm();
+
+// Paints the box now, at its size, and returns the canvas calls, one line
+// each (see RecordingCanvas.h); how often it asked to be painted again; what
+// assistive technology would say for it.
+std::vector<std::string> Paint(TPaintBox &box);
+int Invalidations(const TPaintBox &box);
+std::string AccessibleDescription(const TPaintBox &box);
 
 // What the form's showings were: how many, and whether it last showed as a
 // dialog of another window.

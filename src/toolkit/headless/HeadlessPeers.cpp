@@ -8,6 +8,8 @@
 #include "Headless.h"
 #include "HeadlessRecord.h"
 #include "Menus.h"
+#include "PaintBox.h"
+#include "RecordingCanvas.h"
 #include "StdCtrls.h"
 #include "backend/Access.h"
 #include "backend/Factory.h"
@@ -64,6 +66,7 @@ public:
     {
         clientWidth = width;
         clientHeight = height;
+        form.Resized();
     }
     void FrameChanged() override {}
     void SetFont(const TFont & /*font*/) override {}
@@ -75,6 +78,8 @@ public:
             MoveTo(request.place->left, request.place->top);
         visible = true;
         ++showCount;
+        if (request.activate)
+            TheRecord().activeForm = &form;
         // The first control that takes the focus has it, unless one was chosen.
         if (!focus) {
             for (TControl *control : form.Controls()) {
@@ -188,6 +193,24 @@ public:
     std::function<void(int)> userSelected;
 };
 
+class PaintBoxPeer final : public RecordedPeer<backend::PaintBoxPeer> {
+public:
+    PaintBoxPeer(TForm &form, TPaintBox &box) : RecordedPeer(form), box(box) {}
+
+    void Invalidate() override { ++invalidations; }
+    void SetDescription(const std::string &text) override { description = text; }
+    void CopyToClipboard(const std::string &svg) override
+    {
+        RecordingCanvas canvas(Bounds().width, Bounds().height);
+        box.Paint(canvas);
+        TheRecord().clipboard = {std::move(canvas.calls), svg};
+    }
+
+    TPaintBox &box;
+    int invalidations = 0;
+    std::string description;
+};
+
 class MenuItemPeer final : public backend::MenuItemPeer {
 public:
     void SetCaption(const std::string & /*caption*/) override {}
@@ -239,7 +262,39 @@ FormPeer &PeerOf(const TForm &form)
     return static_cast<FormPeer &>(backend::PeerOf(form));
 }
 
+PaintBoxPeer &PeerOf(const TPaintBox &box)
+{
+    return static_cast<PaintBoxPeer &>(backend::PeerOf(box));
+}
+
 }  // namespace
+
+std::vector<std::string> Paint(TPaintBox &box)
+{
+    RecordingCanvas canvas(box.Width(), box.Height());
+    box.Paint(canvas);
+    return canvas.calls;
+}
+
+int Invalidations(const TPaintBox &box)
+{
+    return PeerOf(box).invalidations;
+}
+
+std::string AccessibleDescription(const TPaintBox &box)
+{
+    return PeerOf(box).description;
+}
+
+const ClipboardRecord &Clipboard()
+{
+    return TheRecord().clipboard;
+}
+
+TForm *ActiveForm()
+{
+    return TheRecord().activeForm;
+}
 
 void ChooseItem(TRadioGroup &group, int index)
 {
@@ -299,6 +354,11 @@ std::unique_ptr<backend::RadioGroupPeer> backend::MakeRadioGroupPeer(TForm &form
                                                                      std::function<void(int)> userSelected)
 {
     return std::make_unique<headless::RadioGroupPeer>(form, std::move(userSelected));
+}
+
+std::unique_ptr<backend::PaintBoxPeer> backend::MakePaintBoxPeer(TForm &form, TPaintBox &box)
+{
+    return std::make_unique<headless::PaintBoxPeer>(form, box);
 }
 
 std::unique_ptr<backend::MenuItemPeer> backend::MakeMenuItemPeer(TForm & /*form*/, TMenuItem & /*item*/)

@@ -30,6 +30,8 @@ void Reset()
     record.boxScript = nullptr;
     record.modalScript = nullptr;
     record.quitRequested = false;
+    record.activeForm = nullptr;
+    record.clipboard = {};
 }
 
 void SetMessageBoxScript(std::function<void(const MessageBoxRecord &)> script)

@@ -20,6 +20,8 @@ struct Record {
     std::vector<TTimer *> runningTimers;
     int busyCursors = 0;
     bool quitRequested = false;
+    TForm *activeForm = nullptr;
+    ClipboardRecord clipboard;  // the form last shown as the active window
 };
 
 Record &TheRecord();

@@ -107,6 +107,7 @@ public:
     TForm &form;
     std::unique_ptr<FormWindow> window;
     QWidget *client = nullptr;         // owned by window
+    QObject *resizeWatch = nullptr;    // owned by client; gone before the window
     std::unique_ptr<KeyRouter> keys;   // goes before the window
     QEventLoop *modalLoop = nullptr;   // while the form shows modally
     QPointer<QWidget> previousActive;  // the window active before the modal showing

@@ -2,12 +2,15 @@
 // area, with the form's key rules watching the keys.
 
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+
+#include <memory>
 
 #include "Controls.h"
 #include "Forms.h"
@@ -66,6 +69,23 @@ void MakeDialogOf(FormPeer &peer, QWidget *owner)
         handle->setTransientParent(owner->windowHandle());
 }
 
+// Tells the form of each new size of its client area.
+class ResizeWatch final : public QObject {
+public:
+    ResizeWatch(QWidget *client, TForm &form) : QObject(client), form_(form) { client->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            form_.Resized();
+        return false;
+    }
+
+private:
+    TForm &form_;
+};
+
 }  // namespace
 
 FormPeer::FormPeer(TForm &form) : form(form)
@@ -74,6 +94,7 @@ FormPeer::FormPeer(TForm &form) : form(form)
     FormWindow *shown = window.get();
     client = new QWidget(shown);
     shown->setCentralWidget(client);
+    resizeWatch = new ResizeWatch(client, form);
     keys = std::make_unique<KeyRouter>(form);
     QObject::connect(qApp, &QApplication::focusChanged, shown, [this, shown](QWidget *, QWidget *now) {
         if (now && now->window() == shown)
@@ -82,7 +103,11 @@ FormPeer::FormPeer(TForm &form) : form(form)
     ApplyWindowFlags(*this);
 }
 
-FormPeer::~FormPeer() = default;
+FormPeer::~FormPeer()
+{
+    // The window lays itself out again as it goes: the form, going too, hears nothing of it.
+    delete resizeWatch;
+}
 
 void FormPeer::ShowDefaultFrame() const
 {
@@ -127,6 +152,11 @@ void FormPeer::SetClientSize(int width, int height)
 {
     client->setFixedSize(width, height);
     window->adjustSize();
+    if (form.BorderStyle() == TFormBorderStyle::bsSizeable) {
+        // Sized now, the window is the user's to resize.
+        client->setMinimumSize(0, 0);
+        client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void FormPeer::FrameChanged()
@@ -165,6 +195,14 @@ void FormPeer::Show(const backend::ShowRequest &request)
         if (request.place || kept != corner)
             MoveFrameTo(shown, kept);
     }
+    if (request.first && request.mainForm && !dialog) {
+        // Owned by the main window: kept above it and minimized with it.
+        static_cast<void>(shown.winId());
+        if (QWindow *handle = shown.windowHandle())
+            handle->setTransientParent(static_cast<FormPeer *>(request.mainForm)->window->windowHandle());
+    }
+    shown.setAttribute(Qt::WA_ShowWithoutActivating, !request.activate);
+    const QPointer<QWidget> wasActive = QApplication::activeWindow();
     shown.show();
     if (request.first && form.Position() == TPosition::poDesigned) {
         // The frame may only now be known: keep the window on its screen.
@@ -174,7 +212,20 @@ void FormPeer::Show(const backend::ShowRequest &request)
             MoveFrameTo(shown, kept);
     }
     shown.raise();
-    shown.activateWindow();
+    if (request.activate) {
+        shown.activateWindow();
+    } else if (wasActive && wasActive != &shown) {
+        // Some platforms activate every window they map: the activation
+        // goes back to the window that had it, once.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &shown,
+                                       [connection, wasActive, window = shown.windowHandle()](QWindow *now) {
+                                           QObject::disconnect(*connection);
+                                           if (now == window && wasActive)
+                                               wasActive->activateWindow();
+                                       });
+        QTimer::singleShot(500, &shown, [connection] { QObject::disconnect(*connection); });
+    }
 }
 
 void FormPeer::EnterModal()

@@ -199,10 +199,36 @@ LRESULT FormMessage(TForm &form, HWND window, UINT message, WPARAM wParam, LPARA
         break;
     case WM_HELP:
         return TRUE;  // F1 is the menu's shortcut
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED)
+            form.Resized();
+        break;
     default:
         break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Moves a window at its designed place wholly onto the screen's work area
+// (as far as it fits).
+void KeepOnWorkArea(HWND window)
+{
+    RECT work{};
+    RECT frame{};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0) || !GetWindowRect(window, &frame))
+        return;
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    int left = frame.left;
+    int top = frame.top;
+    if (left + width > work.right)
+        left = work.right - width;
+    if (top + height > work.bottom)
+        top = work.bottom - height;
+    left = left < work.left ? work.left : left;
+    top = top < work.top ? work.top : top;
+    if (left != frame.left || top != frame.top)
+        SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -374,6 +400,13 @@ void FormPeer::Show(const backend::ShowRequest &request)
     }
     if (request.first && request.place)
         MoveTo(request.place->left, request.place->top);
+    if (request.first && !request.place && request.mainForm)
+        KeepOnWorkArea(window);
+    if (!request.activate) {
+        ShowWindow(window, SW_SHOWNOACTIVATE);
+        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return;
+    }
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
     SetActiveWindow(window);

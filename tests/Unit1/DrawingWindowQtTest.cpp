@@ -1,0 +1,143 @@
+// The drawing window on Qt: the picture QPainter makes of a right, an obtuse
+// (height outside), a flat and a thin triangle, compared with the kept
+// pictures; the focus staying in the main window; the text alternative as
+// the picture's accessible description.
+
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QProcess>
+#include <QTest>
+
+#include "MainWindowQtSupport.h"
+#include "PaintBox.h"
+
+#ifndef KESKOR_DRAWINGS_DIR
+#error "KESKOR_DRAWINGS_DIR names the kept pictures' folder"
+#endif
+
+class TestDrawingWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        vcl::Application->CreateForm(Form1);
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowActive(vcl::qt::Window(Form1)));
+    }
+
+    void cleanupTestCase()
+    {
+        delete Form1;
+        Form1 = nullptr;
+    }
+
+    void staysBehindTheFocusAndDescribesThePicture()
+    {
+        Form1->txtSideA->SetFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), vcl::qt::FocusWidget(Form1->txtSideA));
+        Form1->mnuViewDrawing->Click();
+        QVERIFY(Form1->frmDrawing && Form1->frmDrawing->Visible());
+        QWidget *picture = vcl::qt::Widget(Form1->frmDrawing->PaintBox1);
+        QVERIFY(QTest::qWaitForWindowExposed(picture->window()));
+        QTRY_COMPARE(QApplication::focusWidget(), vcl::qt::FocusWidget(Form1->txtSideA));
+        QCOMPARE(picture->window()->windowTitle(), QStringLiteral("Keskor Drawing"));
+
+        Calculate(0, "3", "4", "5");
+        QVERIFY(picture->accessibleDescription().startsWith(QStringLiteral("Triangle with side A 3, side B 4")));
+        QTest::qWait(50);
+        QCOMPARE(QApplication::focusWidget(), vcl::qt::FocusWidget(Form1->txtSideA));
+        Form1->mnuViewDrawing->Click();  // again: to the front
+        QTRY_COMPARE(QApplication::focusWidget(), vcl::qt::FocusWidget(Form1->txtSideA));
+        Form1->cmdClearClick(nullptr);
+        QCOMPARE(picture->accessibleDescription(), QStringLiteral("Nothing to draw: the fields are empty."));
+    }
+
+    void copyGivesTheImageAndTheSvg()
+    {
+        Form1->mnuViewDrawing->Click();
+        Calculate(1, "3", "4", "5");
+        Form1->frmDrawing->mnuEditCopy->Click();
+        const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied && copied->hasImage());
+        const QImage image = qvariant_cast<QImage>(copied->imageData());
+        QCOMPARE(image.size(), vcl::qt::Widget(Form1->frmDrawing->PaintBox1)->size());
+        const QByteArray svg = copied->data(QStringLiteral("image/svg+xml"));
+        QVERIFY(svg.startsWith("<?xml"));
+        QVERIFY(svg.contains("B = 4"));
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        QTest::newRow("right") << 1 << "3"
+                               << "4"
+                               << "5";
+        QTest::newRow("obtuse") << 0 << "3"
+                                << "2"
+                                << "4";
+        QTest::newRow("flat") << 2 << "1"
+                              << "1"
+                              << "1.999";
+        QTest::newRow("thin") << 0 << "1"
+                              << "10"
+                              << "10";
+    }
+
+    void pictures()
+    {
+        QFETCH(int, base);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        Form1->mnuViewDrawing->Click();
+        Form1->frmDrawing->SetClientSize(600, 400);
+        Calculate(base, a.toStdString(), b.toStdString(), c.toStdString());
+        QWidget *picture = vcl::qt::Widget(Form1->frmDrawing->PaintBox1);
+        QTRY_COMPARE(picture->size(), QSize(600, 400));
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        const QString shot = QDir::current().filePath(QStringLiteral("drawing-%1.png").arg(name));
+        QVERIFY(picture->grab().save(shot));
+
+        const QString kept = QStringLiteral(KESKOR_DRAWINGS_DIR "/%1.png").arg(name);
+        if (qEnvironmentVariableIsSet("KESKOR_UPDATE_DRAWINGS")) {
+            QFile::remove(kept);
+            QVERIFY(QFile::copy(shot, kept));
+        }
+        // Pixels that differ by more than the fuzz: anti-aliasing may move a few.
+        QProcess compare;
+        compare.start(QStringLiteral("compare"),
+                      {QStringLiteral("-metric"), QStringLiteral("AE"), QStringLiteral("-fuzz"), QStringLiteral("20%"),
+                       shot, kept, QDir::current().filePath(name + QStringLiteral("-diff.png"))});
+        QVERIFY(compare.waitForFinished(60000));
+        const QString differing = QString::fromLatin1(compare.readAllStandardError()).trimmed();
+        bool number = false;
+        const double count = differing.section(QLatin1Char(' '), 0, 0).toDouble(&number);
+        QVERIFY2(number, qPrintable(differing));
+        QVERIFY2(count <= 150, qPrintable(name + QStringLiteral(": ") + differing + QStringLiteral(" pixels differ")));
+    }
+
+private:
+    static void Calculate(int base, const std::string &a, const std::string &b, const std::string &c)
+    {
+        Form1->cmdClearClick(nullptr);
+        Form1->RadioGroup2->SetItemIndex(0);  // SSS
+        Form1->RadioGroup1->SetItemIndex(base);
+        Form1->txtSideA->SetText(a);
+        Form1->txtSideB->SetText(b);
+        Form1->txtSideC->SetText(c);
+        Form1->cmdCalculate->Click();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TestDrawingWindow test;
+    return RunMainWindowTest(test, argc, argv);
+}
+
+#include "DrawingWindowQtTest.moc"

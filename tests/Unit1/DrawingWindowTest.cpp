@@ -1,0 +1,241 @@
+// The drawing window through the neutral API: shown from the View menu
+// beside the main window without taking the focus, hidden by its close box,
+// and painting the fields' triangle (or why there is none) after each
+// Calculate, Clear and change of mode or base.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ExtCtrls.h"
+#include "MainWindowFixture.h"
+#include "Menus.h"
+#include "PaintBox.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+void EnterSides(const char *a, const char *b, const char *c)
+{
+    Form1->txtSideA->SetText(a);
+    Form1->txtSideB->SetText(b);
+    Form1->txtSideC->SetText(c);
+}
+
+int CountStarting(const Calls &calls, const std::string &start)
+{
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [&](const std::string &call) { return call.rfind(start, 0) == 0; }));
+}
+
+bool Has(const Calls &calls, const std::string &part)
+{
+    return std::any_of(calls.begin(), calls.end(),
+                       [&](const std::string &call) { return call.find(part) != std::string::npos; });
+}
+
+class DrawingWindow : public MainWindow {
+protected:
+    static TfrmDrawing &Drawing()
+    {
+        EXPECT_NE(Form1->frmDrawing, nullptr);
+        return *Form1->frmDrawing;
+    }
+    static Calls Painted() { return vcl::headless::Paint(*Drawing().PaintBox1); }
+    static std::string Description() { return vcl::headless::AccessibleDescription(*Drawing().PaintBox1); }
+    static void Calculate(const char *a, const char *b, const char *c)
+    {
+        EnterSides(a, b, c);
+        Form1->cmdCalculate->Click();
+    }
+};
+
+TEST_F(DrawingWindow, MenuShowsItBesideTheMainWindowLeavingItTheFocus)
+{
+    EXPECT_EQ(Form1->frmDrawing, nullptr);  // made when first asked for
+    Form1->mnuViewDrawing->Click();
+    TfrmDrawing &drawing = Drawing();
+    EXPECT_TRUE(drawing.Visible());
+    EXPECT_EQ(drawing.Caption(), "Keskor Drawing");
+    EXPECT_EQ(drawing.BorderStyle(), vcl::TFormBorderStyle::bsSizeable);
+    EXPECT_FALSE(drawing.Modal());
+    EXPECT_FALSE(vcl::headless::ShownAsDialog(drawing));
+    EXPECT_GE(drawing.Left(), Form1->Left() + Form1->ClientWidth());
+    EXPECT_EQ(drawing.Top(), Form1->Top());
+    EXPECT_EQ(vcl::headless::ActiveForm(), Form1);
+    EXPECT_EQ(FocusedName(), "txtSideA");
+    EXPECT_FALSE(drawing.PaintBox1->TakesFocus());
+
+    // Again: the same window to the front, still leaving the focus.
+    Form1->mnuViewDrawing->Click();
+    EXPECT_EQ(Form1->frmDrawing, &drawing);
+    EXPECT_EQ(vcl::headless::ShowCount(drawing), 2);
+    EXPECT_EQ(vcl::headless::ActiveForm(), Form1);
+}
+
+TEST_F(DrawingWindow, ClosingOnlyHidesItAndTheMenuShowsItAgainWhereItWas)
+{
+    Form1->mnuViewDrawing->Click();
+    TfrmDrawing &drawing = Drawing();
+    drawing.SetLeft(40);
+    drawing.SetTop(30);
+    vcl::headless::CloseBox(drawing);
+    EXPECT_FALSE(drawing.Visible());
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_FALSE(vcl::headless::QuitRequested());
+
+    Form1->mnuViewDrawing->Click();
+    EXPECT_EQ(Form1->frmDrawing, &drawing);
+    EXPECT_TRUE(drawing.Visible());
+    EXPECT_EQ(drawing.Left(), 40);
+    EXPECT_EQ(drawing.Top(), 30);
+}
+
+TEST_F(DrawingWindow, PaintsTheCalculatedTriangleFittedToTheWindow)
+{
+    Form1->mnuViewDrawing->Click();
+    const int before = vcl::headless::Invalidations(*Drawing().PaintBox1);
+    Calculate("3", "4", "5");
+    EXPECT_GT(vcl::headless::Invalidations(*Drawing().PaintBox1), before);
+    EXPECT_EQ(Description().rfind("Triangle with side A 3, side B 4, side C 5;", 0), 0u) << Description();
+    EXPECT_NE(Description().find("right angle at c"), std::string::npos);
+
+    Drawing().SetClientSize(300, 200);
+    EXPECT_EQ(Drawing().PaintBox1->Width(), 300);
+    EXPECT_EQ(Drawing().PaintBox1->Height(), 200);
+    const Calls calls = Painted();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "clear ffffff");
+    EXPECT_EQ(CountStarting(calls, "polygon "), 1);
+    EXPECT_TRUE(Has(calls, "fill eef3fb"));
+    EXPECT_TRUE(Has(calls, "pen 0066cc 4.0"));               // the base, heavier
+    EXPECT_TRUE(Has(calls, "pen cc0000 1.5 dash 6.0,4.0"));  // the height, dashed
+    EXPECT_EQ(CountStarting(calls, "polyline "), 1);         // the right angle's square
+    EXPECT_EQ(CountStarting(calls, "arc "), 2);              // the other two angles
+    EXPECT_TRUE(Has(calls, "\"A = 3\" font 13 000000"));
+    EXPECT_TRUE(Has(calls, "\"B = 4\" font 13 bold 0066cc"));  // the base's label
+    EXPECT_TRUE(Has(calls, "\"h = 3\" font 13 cc0000"));
+    EXPECT_TRUE(Has(calls, "\"Base B, area 6\"")) << calls.back();
+
+    // Every corner lies within the new size.
+    std::string polygon = *std::find_if(calls.begin(), calls.end(),
+                                        [](const std::string &call) { return call.rfind("polygon ", 0) == 0; });
+    double x = 0;
+    double y = 0;
+    int read = 0;
+    const char *rest = polygon.c_str() + 8;
+    for (int corner = 0; corner < 3; ++corner) {
+        ASSERT_EQ(std::sscanf(rest, "%lf,%lf %n", &x, &y, &read), 2);
+        rest += read;
+        EXPECT_GE(x, 0);
+        EXPECT_LE(x, 300);
+        EXPECT_GE(y, 0);
+        EXPECT_LE(y, 200);
+    }
+}
+
+TEST_F(DrawingWindow, AHeightOutsideTheBaseMeetsItsExtensionAndAFlatShapeSaysItIsStretched)
+{
+    Form1->mnuViewDrawing->Click();
+    Form1->RadioGroup1->SetItemIndex(0);  // Base A
+    Calculate("3", "2", "4");             // angle b is obtuse: the height to A falls outside it
+    Calls calls = Painted();
+    EXPECT_TRUE(Has(calls, "pen 888888 1.0 dash 2.0,3.0")) << Description();
+    EXPECT_FALSE(Has(calls, "not to scale"));
+
+    Calculate("1", "1", "1.999");
+    calls = Painted();
+    EXPECT_EQ(CountStarting(calls, "polygon "), 1);
+    EXPECT_TRUE(Has(calls, "(not to scale: stretched to stay readable)\"")) << calls.back();
+}
+
+struct SentenceCase {
+    const char *title;
+    const char *a;
+    const char *b;
+    const char *c;
+    bool clear;
+    const char *sentence;
+};
+
+TEST_F(DrawingWindow, ShowsASentenceInsteadOfAStalePicture)
+{
+    Form1->mnuViewDrawing->Click();
+    const SentenceCase cases[] = {
+        {"Clear", "3", "4", "5", true, "Nothing to draw: the fields are empty."},
+        {"rejected sides", "1", "2", "10", false, "Nothing to draw: these values make no triangle."},
+        {"empty side", "3", "", "5", false, "Nothing to draw: "},
+    };
+    for (const SentenceCase &c : cases) {
+        SCOPED_TRACE(c.title);
+        Calculate("3", "4", "5");
+        ASSERT_EQ(CountStarting(Painted(), "polygon "), 1);
+        vcl::headless::Reset();
+        if (c.clear) {
+            Form1->cmdClearClick(nullptr);
+        } else {
+            Form1->cmdClearClick(nullptr);
+            Calculate(c.a, c.b, c.c);
+        }
+        const Calls calls = Painted();
+        EXPECT_EQ(CountStarting(calls, "polygon "), 0);
+        EXPECT_TRUE(Has(calls, std::string("\"") + c.sentence)) << (calls.size() > 1 ? calls[1] : "");
+        EXPECT_EQ(Description().rfind(c.sentence, 0), 0u) << Description();
+    }
+}
+
+TEST_F(DrawingWindow, FollowsAChangeOfModeOrBaseWithoutTakingTheFocus)
+{
+    Form1->mnuViewDrawing->Click();
+    Calculate("2", "3", "4");
+    Form1->txtSideB->SetFocus();
+    vcl::headless::Reset();
+    const std::string baseB = Description();
+
+    Form1->RadioGroup1->SetItemIndex(2);  // Base C
+    EXPECT_NE(Description(), baseB);
+    EXPECT_NE(Description().find("base C"), std::string::npos) << Description();
+
+    const int before = vcl::headless::Invalidations(*Drawing().PaintBox1);
+    Form1->RadioGroup2->SetItemIndex(1);
+    EXPECT_GT(vcl::headless::Invalidations(*Drawing().PaintBox1), before);
+
+    EXPECT_EQ(vcl::headless::ActiveForm(), nullptr);  // nothing was activated since Reset
+    EXPECT_EQ(FocusedName(), "txtSideB");
+    EXPECT_TRUE(vcl::headless::MessageBoxes().empty());
+}
+
+TEST_F(DrawingWindow, CopyPutsThePictureAndForATriangleItsSvgOnTheClipboard)
+{
+    Form1->mnuViewDrawing->Click();
+    TfrmDrawing &drawing = Drawing();
+    ASSERT_EQ(drawing.Menu(), drawing.MainMenu1);
+    EXPECT_EQ(drawing.MainMenu1->Items(0)->Caption(), "&Edit");
+    EXPECT_EQ(drawing.mnuEditCopy->Caption(), "&Copy");
+    EXPECT_EQ(drawing.mnuEditCopy->ShortCut(), "Ctrl+C");
+
+    Calculate("2", "3", "4");
+    drawing.mnuEditCopy->Click();
+    const vcl::headless::ClipboardRecord &copied = vcl::headless::Clipboard();
+    EXPECT_EQ(copied.picture, Painted());
+    EXPECT_EQ(copied.svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(copied.svg.find("<path d=\"M"), std::string::npos);  // with the angles' arcs
+    EXPECT_NE(copied.svg.find("width=\"" + std::to_string(drawing.PaintBox1->Width()) + "\""), std::string::npos);
+
+    Form1->cmdClearClick(nullptr);
+    drawing.mnuEditCopy->Click();
+    EXPECT_TRUE(vcl::headless::Clipboard().svg.empty());  // only the sentence's picture
+    EXPECT_TRUE(Has(vcl::headless::Clipboard().picture, "Nothing to draw"));
+}
+
+TEST_F(DrawingWindow, OpenedAfterACalculationShowsIt)
+{
+    Calculate("3", "4", "5");
+    Form1->mnuViewDrawing->Click();
+    EXPECT_EQ(Description().rfind("Triangle with side A 3", 0), 0u) << Description();
+}
+
+}  // namespace
