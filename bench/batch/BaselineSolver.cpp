@@ -1,5 +1,5 @@
 #include "BaselineSolver.h"
-#include "CsvWriter.h"
+#include "tools/solve/CsvWriter.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "BaselineSolver.h"
-#include "Batch.h"
-#include "ByteIo.h"
-#include "CheckedArithmetic.h"
-#include "CsvReader.h"
-#include "CsvWriter.h"
-#include "NumberText.h"
 #include "RowGenerator.h"
-#include "Triangle.h"
+#include "numeric/NumberText.h"
+#include "numeric/checked/CheckedArithmetic.h"
+#include "solver/Triangle.h"
+#include "tools/solve/Batch.h"
+#include "tools/solve/ByteIo.h"
+#include "tools/solve/CsvReader.h"
+#include "tools/solve/CsvWriter.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "Batch.h"
-#include "ByteIo.h"
-#include "CsvReader.h"
-#include "OutputColumns.h"
 #include "RowGenerator.h"
-#include "SolverSteps.h"
 #include "StageTimes.h"
-#include "Triangle.h"
+#include "solver/SolverSteps.h"
+#include "solver/Triangle.h"
+#include "tools/solve/Batch.h"
+#include "tools/solve/ByteIo.h"
+#include "tools/solve/CsvReader.h"
+#include "tools/solve/OutputColumns.h"
 
 namespace keskor::bench {
 namespace {

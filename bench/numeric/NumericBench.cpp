@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "CheckedArithmetic.h"
-#include "NumberText.h"
+#include "numeric/NumberText.h"
+#include "numeric/checked/CheckedArithmetic.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "Triangle.h"
+#include "solver/Triangle.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "FirstPaintProbe.h"
+#include "toolkit/qt/FirstPaintProbe.h"
 
 int main(int argc, char **argv)
 {

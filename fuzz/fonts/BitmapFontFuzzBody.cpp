@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "WindowsBitmapFont.h"
+#include "platform/fonts/WindowsBitmapFont.h"
 
 int BitmapFontFuzzBody(const std::uint8_t *data, std::size_t size)
 {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "HelpFile.h"
+#include "platform/help/HelpFile.h"
 
 using keskor::platform::help::Document;
 using keskor::platform::help::ParseError;

@@ -10,7 +10,7 @@
 
 #include <QWidget>
 
-#include "QtHelpWindow.h"
+#include "toolkit/qt/QtHelpWindow.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "CheckedArithmetic.h"
-#include "FpuControl.h"
-#include "NumberText.h"
+#include "numeric/NumberText.h"
+#include "numeric/checked/CheckedArithmetic.h"
+#include "platform/x87/FpuControl.h"
 
 namespace keskor::fuzz {
 namespace {

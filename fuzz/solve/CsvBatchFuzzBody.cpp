@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "Batch.h"
-#include "ByteIo.h"
-#include "CsvReader.h"
+#include "tools/solve/Batch.h"
+#include "tools/solve/ByteIo.h"
+#include "tools/solve/CsvReader.h"
 
 namespace keskor::fuzz {
 namespace {

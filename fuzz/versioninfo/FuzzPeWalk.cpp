@@ -1,11 +1,11 @@
 // Fuzz target: a whole file (PE or ELF) through the search for its version
 // block and the lookups the component makes in it.
 
-#include "LanguageNames.h"
 #include "QueryInvariants.h"
-#include "RandomAccessBytes.h"
-#include "VersionBlock.h"
-#include "VersionInfo.h"
+#include "platform/versioninfo/LanguageNames.h"
+#include "platform/versioninfo/RandomAccessBytes.h"
+#include "platform/versioninfo/VersionBlock.h"
+#include "platform/versioninfo/VersionInfo.h"
 
 #include <algorithm>
 #include <cstddef>

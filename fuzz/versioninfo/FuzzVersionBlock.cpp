@@ -2,7 +2,7 @@
 // VerQueryValueA in a buffer laid out as GetFileVersionInfoA lays it out.
 
 #include "QueryInvariants.h"
-#include "VersionInfo.h"
+#include "platform/versioninfo/VersionInfo.h"
 
 #include <algorithm>
 #include <cstddef>

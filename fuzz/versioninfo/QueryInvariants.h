@@ -3,7 +3,7 @@
 // What every answer of the version reader must satisfy, checked on each fuzz
 // input so that a wrong answer fails like a crash does.
 
-#include "VersionInfo.h"
+#include "platform/versioninfo/VersionInfo.h"
 
 #include <cstdint>
 #include <cstdio>

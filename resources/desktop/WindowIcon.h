@@ -1,6 +1,6 @@
 #pragma once
 // The window icon, built from the desktop icon's PNG (keskor_window_icon).
 
-#include "Graphics.h"
+#include "toolkit/Graphics.h"
 
 extern const vcl::TPixelImage kKeskorWindowIcon;

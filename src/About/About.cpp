@@ -1,15 +1,15 @@
-#include "About.h"
+#include "About/About.h"
 
 #include <chrono>
 #include <cstdint>
 #include <optional>
 
-#include "AboutLinks.h"
-#include "AboutShell.h"
-#include "Dialogs.h"
-#include "ExtCtrls.h"
-#include "GetVerInfo.h"
-#include "StdCtrls.h"
+#include "About/AboutLinks.h"
+#include "About/AboutShell.h"
+#include "GetVerInfo/GetVerInfo.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/StdCtrls.h"
 
 TfrmAbout *frmAbout = nullptr;
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Forms.h"
+#include "toolkit/Forms.h"
 
 namespace vcl {
 class TBitBtn;

@@ -1,4 +1,4 @@
-#include "AboutLinks.h"
+#include "About/AboutLinks.h"
 
 #include "AboutSettings.h"
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "About.h"
-#include "ShellExecute.h"
+#include "About/About.h"
+#include "platform/shell/ShellExecute.h"
 
 struct TfrmAbout::LinkShell {
     // Hands a link over and returns at once, its answer asked for later.

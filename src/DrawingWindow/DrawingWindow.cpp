@@ -1,10 +1,10 @@
-#include "DrawingWindow.h"
+#include "DrawingWindow/DrawingWindow.h"
 
-#include "FigurePainter.h"
-#include "FigureSvg.h"
-#include "Menus.h"
-#include "PaintBox.h"
-#include "TextAlternative.h"
+#include "DrawingWindow/FigurePainter.h"
+#include "drawing/FigureSvg.h"
+#include "drawing/TextAlternative.h"
+#include "toolkit/Menus.h"
+#include "toolkit/PaintBox.h"
 
 namespace {
 

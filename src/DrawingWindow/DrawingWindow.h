@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "Figure.h"
-#include "Forms.h"
+#include "drawing/Figure.h"
+#include "toolkit/Forms.h"
 
 namespace vcl {
 class TCanvas;

@@ -1,4 +1,4 @@
-#include "FigurePainter.h"
+#include "DrawingWindow/FigurePainter.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,8 +4,8 @@
 // the triangle filled, the base heavier, square marks, angle arcs, labels;
 // or the sentence saying why there is no triangle.
 
-#include "Canvas.h"
-#include "Figure.h"
+#include "drawing/Figure.h"
+#include "toolkit/Canvas.h"
 
 namespace keskor::drawing {
 

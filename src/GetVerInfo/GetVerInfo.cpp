@@ -1,7 +1,7 @@
-#include "GetVerInfo.h"
+#include "GetVerInfo/GetVerInfo.h"
 
-#include "Process.h"
-#include "VersionInfo.h"
+#include "platform/process/Process.h"
+#include "platform/versioninfo/VersionInfo.h"
 
 #include <array>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // TProjInfo: a non-visual component that reads the string values of a
 // file's version-information block into its properties.
 
-#include "TComponent.h"
-#include "TStrings.h"
+#include "classes/TComponent.h"
+#include "classes/TStrings.h"
 
 #include <array>
 #include <cstddef>

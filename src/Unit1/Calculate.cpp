@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "ExtCtrls.h"
-#include "StdCtrls.h"
-#include "Unit1.h"
+#include "Unit1/Unit1.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/StdCtrls.h"
 
 using keskor::solver::Base;
 using keskor::solver::Field;

@@ -1,6 +1,6 @@
 // The View menu's drawing window, kept up to date with the fields.
 
-#include "Unit1.h"
+#include "Unit1/Unit1.h"
 
 void TForm1::mnuViewDrawingClick(vcl::TComponent * /*sender*/)
 {

@@ -1,15 +1,15 @@
-#include "Unit1.h"
+#include "Unit1/Unit1.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
 
-#include "About.h"
-#include "Dialogs.h"
-#include "ExtCtrls.h"
-#include "Menus.h"
-#include "StdCtrls.h"
+#include "About/About.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Menus.h"
+#include "toolkit/StdCtrls.h"
 
 TForm1 *Form1 = nullptr;
 

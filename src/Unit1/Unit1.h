@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "DrawingWindow.h"
-#include "Forms.h"
-#include "Triangle.h"
+#include "DrawingWindow/DrawingWindow.h"
+#include "solver/Triangle.h"
+#include "toolkit/Forms.h"
 
 namespace vcl {
 class TBitBtn;

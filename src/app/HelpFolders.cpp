@@ -1,4 +1,4 @@
-#include "HelpFolders.h"
+#include "app/HelpFolders.h"
 
 #include <filesystem>
 

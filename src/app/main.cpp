@@ -2,12 +2,12 @@
 // window, the hidden About window, then the event loop until the main
 // window closes.
 
-#include "About.h"
-#include "Forms.h"
-#include "FpuControl.h"
-#include "HelpFolders.h"
-#include "Unit1.h"
+#include "About/About.h"
+#include "Unit1/Unit1.h"
 #include "WindowIcon.h"
+#include "app/HelpFolders.h"
+#include "platform/x87/FpuControl.h"
+#include "toolkit/Forms.h"
 
 int main(int argc, char **argv)
 {

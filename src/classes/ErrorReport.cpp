@@ -1,4 +1,4 @@
-#include "ErrorReport.h"
+#include "classes/ErrorReport.h"
 
 namespace vcl {
 

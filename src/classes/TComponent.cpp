@@ -1,4 +1,4 @@
-#include "TComponent.h"
+#include "classes/TComponent.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "TStrings.h"
+#include "classes/TStrings.h"
 
 #include <stdexcept>
 

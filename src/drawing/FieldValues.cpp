@@ -1,13 +1,13 @@
-#include "FieldValues.h"
+#include "drawing/FieldValues.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
 
-#include "CheckedArithmetic.h"
-#include "NumberText.h"
-#include "Sentences.h"
+#include "drawing/Sentences.h"
+#include "numeric/NumberText.h"
+#include "numeric/checked/CheckedArithmetic.h"
 
 namespace keskor::drawing::detail {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "Figure.h"
+#include "drawing/Figure.h"
 
 namespace keskor::drawing::detail {
 

@@ -1,13 +1,13 @@
-#include "Figure.h"
+#include "drawing/Figure.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
 
-#include "FieldValues.h"
-#include "PointMath.h"
-#include "Sentences.h"
+#include "drawing/FieldValues.h"
+#include "drawing/PointMath.h"
+#include "drawing/Sentences.h"
 
 namespace keskor::drawing {
 

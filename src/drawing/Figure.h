@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "NumberFormat.h"
-#include "Triangle.h"
+#include "numeric/NumberFormat.h"
+#include "solver/Triangle.h"
 
 namespace keskor::drawing {
 

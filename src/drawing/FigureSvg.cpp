@@ -1,4 +1,4 @@
-#include "FigureSvg.h"
+#include "drawing/FigureSvg.h"
 
 #include <array>
 #include <charconv>

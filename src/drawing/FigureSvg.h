@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Figure.h"
+#include "drawing/Figure.h"
 
 namespace keskor::drawing {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "Figure.h"
+#include "drawing/Figure.h"
 
 namespace keskor::drawing {
 

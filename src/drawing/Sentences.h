@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Vocabulary.h"
+#include "solver/Vocabulary.h"
 
 namespace keskor::drawing::detail {
 

@@ -1,4 +1,4 @@
-#include "TextAlternative.h"
+#include "drawing/TextAlternative.h"
 
 #include <array>
 #include <cstddef>

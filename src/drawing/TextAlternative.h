@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Figure.h"
+#include "drawing/Figure.h"
 
 namespace keskor::drawing {
 

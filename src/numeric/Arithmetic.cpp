@@ -2,7 +2,7 @@
 // through the x87 stack, computes once, and checks for its fault before its
 // result is used.
 
-#include "CheckedArithmetic.h"
+#include "numeric/checked/CheckedArithmetic.h"
 
 namespace keskor::numeric {
 

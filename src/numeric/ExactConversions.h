@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "NumberText.h"
+#include "numeric/NumberText.h"
 
 namespace keskor::numeric::detail {
 

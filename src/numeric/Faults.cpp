@@ -1,5 +1,5 @@
-#include "FpuChecks.h"
-#include "NumericErrors.h"
+#include "numeric/NumericErrors.h"
+#include "numeric/checked/FpuChecks.h"
 
 namespace keskor::numeric {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "Extended.h"
-#include "NumberFormat.h"
-#include "NumericErrors.h"
+#include "numeric/Extended.h"
+#include "numeric/NumberFormat.h"
+#include "numeric/NumericErrors.h"
 
 namespace keskor::numeric {
 

@@ -17,10 +17,10 @@
 #include <cstring>
 #include <string>
 
-#include "ExactConversions.h"
-#include "NumberText.h"
-#include "PowerOfTenScaling.h"
-#include "PowersOfTenTable.h"
+#include "numeric/ExactConversions.h"
+#include "numeric/NumberText.h"
+#include "numeric/PowerOfTenScaling.h"
+#include "numeric/PowersOfTenTable.h"
 
 namespace keskor::numeric {
 namespace {

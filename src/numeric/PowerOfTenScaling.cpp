@@ -1,8 +1,8 @@
-#include "PowerOfTenScaling.h"
+#include "numeric/PowerOfTenScaling.h"
 
 #include <limits>
 
-#include "PowersOfTenTable.h"
+#include "numeric/PowersOfTenTable.h"
 
 namespace keskor::numeric::detail {
 

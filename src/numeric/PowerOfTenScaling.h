@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "PowersOfTenTable.h"
+#include "numeric/PowersOfTenTable.h"
 
 namespace keskor::numeric::detail {
 

@@ -15,10 +15,10 @@
 #include <cstring>
 #include <string>
 
-#include "ExactConversions.h"
-#include "FpuChecks.h"
-#include "NumberText.h"
-#include "PowerOfTenScaling.h"
+#include "numeric/ExactConversions.h"
+#include "numeric/NumberText.h"
+#include "numeric/PowerOfTenScaling.h"
+#include "numeric/checked/FpuChecks.h"
 
 namespace keskor::numeric {
 namespace {

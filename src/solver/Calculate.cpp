@@ -1,4 +1,4 @@
-#include "Triangle.h"
+#include "solver/Triangle.h"
 
 namespace keskor::solver {
 

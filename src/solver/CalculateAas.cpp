@@ -1,7 +1,7 @@
 // One side and two angles: side B and side C by the law of sines, angle c
 // from the angle sum.
 
-#include "SolverSteps.h"
+#include "solver/SolverSteps.h"
 
 namespace keskor::solver {
 

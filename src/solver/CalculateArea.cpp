@@ -2,7 +2,7 @@
 // fields back from their display text, writes the area, recognises a right
 // angle (choosing the base itself) and writes the height.
 
-#include "SolverSteps.h"
+#include "solver/SolverSteps.h"
 
 namespace keskor::solver {
 

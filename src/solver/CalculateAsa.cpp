@@ -3,7 +3,7 @@
 // which equals that of angle c but keeps its digits when the sum is small:
 // angle c stored next to π would have lost them.
 
-#include "SolverSteps.h"
+#include "solver/SolverSteps.h"
 
 namespace keskor::solver {
 

@@ -1,8 +1,8 @@
 // Perimeter, radii, medians and heights from the sides as displayed. Each value is one extended expression, stored
 // once.
 
-#include "MoreResults.h"
-#include "SolverSteps.h"
+#include "solver/MoreResults.h"
+#include "solver/SolverSteps.h"
 
 namespace keskor::solver {
 

@@ -1,7 +1,7 @@
 // Two sides and the angle between them: side C by the law of cosines, then
 // angles a and b by the law of cosines as in the three-sides mode.
 
-#include "SolverSteps.h"
+#include "solver/SolverSteps.h"
 
 namespace keskor::solver {
 

@@ -2,7 +2,7 @@
 // (its principal value only), angle c from the angle sum, side C by the law
 // of sines again.
 
-#include "SolverSteps.h"
+#include "solver/SolverSteps.h"
 
 namespace keskor::solver {
 

@@ -2,7 +2,7 @@
 // principal angle b are those of CalculateSSA; angle b is then replaced by
 // π minus it.
 
-#include "SolverSteps.h"
+#include "solver/SolverSteps.h"
 
 namespace keskor::solver {
 

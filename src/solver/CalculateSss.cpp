@@ -1,6 +1,6 @@
 // Three sides: the angles by the law of cosines.
 
-#include "SolverSteps.h"
+#include "solver/SolverSteps.h"
 
 namespace keskor::solver {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "Triangle.h"
+#include "solver/Triangle.h"
 
 namespace keskor::solver {
 

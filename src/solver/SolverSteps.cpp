@@ -1,4 +1,4 @@
-#include "SolverSteps.h"
+#include "solver/SolverSteps.h"
 
 #include <utility>
 

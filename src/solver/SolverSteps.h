@@ -7,10 +7,10 @@
 #include <string_view>
 #include <utility>
 
-#include "CheckedArithmetic.h"
-#include "FpuControl.h"
-#include "NumberText.h"
-#include "Triangle.h"
+#include "numeric/NumberText.h"
+#include "numeric/checked/CheckedArithmetic.h"
+#include "platform/x87/FpuControl.h"
+#include "solver/Triangle.h"
 
 namespace keskor::solver::detail {
 

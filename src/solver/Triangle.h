@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "NumberFormat.h"
-#include "Vocabulary.h"
+#include "numeric/NumberFormat.h"
+#include "solver/Vocabulary.h"
 
 namespace keskor::solver {
 

@@ -1,9 +1,9 @@
-#include "Forms.h"
+#include "toolkit/Forms.h"
 
-#include "DecimalSeparator.h"
-#include "Process.h"
-#include "backend/Access.h"
-#include "backend/Factory.h"
+#include "platform/locale/DecimalSeparator.h"
+#include "platform/process/Process.h"
+#include "toolkit/backend/Access.h"
+#include "toolkit/backend/Factory.h"
 
 namespace vcl {
 

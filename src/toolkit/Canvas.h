@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Graphics.h"
+#include "toolkit/Graphics.h"
 
 namespace vcl {
 

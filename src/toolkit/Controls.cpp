@@ -1,9 +1,9 @@
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 #include <cctype>
 
-#include "Forms.h"
-#include "backend/Peers.h"
+#include "toolkit/Forms.h"
+#include "toolkit/backend/Peers.h"
 
 namespace vcl {
 

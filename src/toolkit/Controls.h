@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "Events.h"
-#include "Graphics.h"
-#include "TComponent.h"
+#include "classes/TComponent.h"
+#include "toolkit/Events.h"
+#include "toolkit/Graphics.h"
 
 namespace vcl {
 

@@ -1,7 +1,7 @@
-#include "Dialogs.h"
+#include "toolkit/Dialogs.h"
 
-#include "StdCtrls.h"
-#include "backend/Factory.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/backend/Factory.h"
 
 namespace vcl {
 

@@ -1,8 +1,8 @@
-#include "Events.h"
+#include "toolkit/Events.h"
 
 #include <exception>
 
-#include "Forms.h"
+#include "toolkit/Forms.h"
 
 namespace vcl {
 

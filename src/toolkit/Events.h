@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ErrorReport.h"  // the default error report's text
+#include "classes/ErrorReport.h"  // the default error report's text
 
 namespace vcl {
 

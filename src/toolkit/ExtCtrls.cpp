@@ -1,6 +1,6 @@
-#include "ExtCtrls.h"
+#include "toolkit/ExtCtrls.h"
 
-#include "backend/Factory.h"
+#include "toolkit/backend/Factory.h"
 
 namespace vcl {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 namespace vcl {
 

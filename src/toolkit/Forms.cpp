@@ -1,10 +1,10 @@
-#include "Forms.h"
+#include "toolkit/Forms.h"
 
-#include "Controls.h"
-#include "Menus.h"
-#include "StdCtrls.h"
-#include "backend/Access.h"
-#include "backend/Factory.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Menus.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/backend/Access.h"
+#include "toolkit/backend/Factory.h"
 
 namespace vcl {
 

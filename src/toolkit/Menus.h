@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Events.h"
-#include "TComponent.h"
+#include "classes/TComponent.h"
+#include "toolkit/Events.h"
 
 namespace vcl {
 

@@ -1,7 +1,7 @@
-#include "PaintBox.h"
+#include "toolkit/PaintBox.h"
 
-#include "Forms.h"
-#include "backend/Factory.h"
+#include "toolkit/Forms.h"
+#include "toolkit/backend/Factory.h"
 
 namespace vcl {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "Canvas.h"
-#include "Controls.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Controls.h"
 
 namespace vcl {
 

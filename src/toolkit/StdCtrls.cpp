@@ -1,10 +1,10 @@
-#include "StdCtrls.h"
+#include "toolkit/StdCtrls.h"
 
 #include <algorithm>
 
-#include "Forms.h"
-#include "backend/Access.h"
-#include "backend/Factory.h"
+#include "toolkit/Forms.h"
+#include "toolkit/backend/Access.h"
+#include "toolkit/backend/Factory.h"
 
 namespace vcl {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 namespace vcl {
 

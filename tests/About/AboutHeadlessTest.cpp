@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "About.h"
-#include "AboutLinks.h"
+#include "About/About.h"
+#include "About/AboutLinks.h"
+#include "About/AboutShell.h"
 #include "AboutSettings.h"
-#include "AboutShell.h"
-#include "Controls.h"
-#include "GetVerInfo.h"
-#include "Headless.h"
+#include "GetVerInfo/GetVerInfo.h"
 #include "KeskorVersion.h"
-#include "StdCtrls.h"
-#include "Unit1.h"
+#include "Unit1/Unit1.h"
+#include "toolkit/Controls.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/headless/Headless.h"
 
 namespace {
 

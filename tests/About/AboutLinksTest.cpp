@@ -11,12 +11,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "About/AboutShell.h"
 #include "AboutSettings.h"
-#include "AboutShell.h"
 #include "AboutTestSupport.h"
 #include "ModalCatcher.h"
-#include "QtAccess.h"
-#include "StdCtrls.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/qt/QtAccess.h"
 
 namespace {
 

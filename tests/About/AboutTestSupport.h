@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include "About.h"
-#include "Controls.h"
-#include "Unit1.h"
+#include "About/About.h"
+#include "Unit1/Unit1.h"
+#include "toolkit/Controls.h"
 
 inline void CreateWindows()
 {

@@ -9,12 +9,12 @@
 
 #include "AboutSettings.h"
 #include "AboutTestSupport.h"
-#include "GetVerInfo.h"
+#include "GetVerInfo/GetVerInfo.h"
 #include "KeskorVersion.h"
-#include "Menus.h"
 #include "ModalCatcher.h"
-#include "QtAccess.h"
-#include "StdCtrls.h"
+#include "toolkit/Menus.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/qt/QtAccess.h"
 
 namespace {
 

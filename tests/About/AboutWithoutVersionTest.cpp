@@ -4,11 +4,11 @@
 #include <QTest>
 
 #include "AboutTestSupport.h"
-#include "GetVerInfo.h"
-#include "Menus.h"
+#include "GetVerInfo/GetVerInfo.h"
 #include "ModalCatcher.h"
-#include "QtAccess.h"
-#include "StdCtrls.h"
+#include "toolkit/Menus.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/qt/QtAccess.h"
 
 class TestAboutWithoutVersion : public QObject {
     Q_OBJECT

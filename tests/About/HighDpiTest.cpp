@@ -20,11 +20,11 @@
 #include <cmath>
 
 #include "AboutTestSupport.h"
-#include "ExtCtrls.h"
-#include "QtAccess.h"
-#include "QtHelpWindow.h"
-#include "StdCtrls.h"
-#include "WindowsBitmapFont.h"
+#include "platform/fonts/WindowsBitmapFont.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/qt/QtAccess.h"
+#include "toolkit/qt/QtHelpWindow.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // libz-mingw-w64), checked against known values and against what the mingw
 // windres, an established reader, decompiles from the same files.
 
-#include "GetVerInfo.h"
-#include "Process.h"
+#include "GetVerInfo/GetVerInfo.h"
 #include "VersionFixtures.h"
+#include "platform/process/Process.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // TProjInfo: its properties, EXEName rule and the two loading operations.
 
-#include "GetVerInfo.h"
+#include "GetVerInfo/GetVerInfo.h"
 #include "KeskorVersion.h"
 #include "PlatformText.h"
-#include "Process.h"
 #include "VersionFixtures.h"
+#include "platform/process/Process.h"
 
 #include <gtest/gtest.h>
 

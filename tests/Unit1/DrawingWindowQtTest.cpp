@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "MainWindowQtSupport.h"
-#include "PaintBox.h"
+#include "toolkit/PaintBox.h"
 
 #ifndef KESKOR_DRAWINGS_DIR
 #error "KESKOR_DRAWINGS_DIR names the kept pictures' folder"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ExtCtrls.h"
 #include "MainWindowFixture.h"
-#include "Menus.h"
-#include "PaintBox.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Menus.h"
+#include "toolkit/PaintBox.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "About.h"
-#include "Controls.h"
-#include "FpuControl.h"
-#include "Headless.h"
-#include "StdCtrls.h"
-#include "Unit1.h"
+#include "About/About.h"
+#include "Unit1/Unit1.h"
+#include "platform/x87/FpuControl.h"
+#include "toolkit/Controls.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/headless/Headless.h"
 
 class MainWindow : public ::testing::Test {
 protected:

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
-#include "Menus.h"
+#include "toolkit/Menus.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "ExtCtrls.h"
 #include "MainWindowFixture.h"
-#include "Menus.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Menus.h"
 
 namespace {
 

@@ -22,15 +22,15 @@
 #include <map>
 
 #include "EnvironmentOverride.h"
-#include "ExtCtrls.h"
-#include "FpuControl.h"
-#include "Menus.h"
 #include "ModalCatcher.h"
 #include "PrivateLocales.h"
-#include "QtAccess.h"
-#include "QtHelpWindow.h"
-#include "StdCtrls.h"
-#include "Unit1.h"
+#include "Unit1/Unit1.h"
+#include "platform/x87/FpuControl.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Menus.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/qt/QtAccess.h"
+#include "toolkit/qt/QtHelpWindow.h"
 
 inline vcl::TControl *ControlNamed(const QString &name)
 {

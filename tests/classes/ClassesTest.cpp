@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "TComponent.h"
-#include "TStrings.h"
+#include "classes/TComponent.h"
+#include "classes/TStrings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "Figure.h"
+#include "drawing/Figure.h"
 
 namespace keskor::drawing::testing_support {
 

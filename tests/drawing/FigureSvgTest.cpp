@@ -6,7 +6,7 @@
 #include <string>
 
 #include "DrawingTestSupport.h"
-#include "FigureSvg.h"
+#include "drawing/FigureSvg.h"
 
 namespace {
 

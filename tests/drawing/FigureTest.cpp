@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "DrawingTestSupport.h"
-#include "Figure.h"
+#include "drawing/Figure.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "DrawingTestSupport.h"
-#include "Figure.h"
+#include "drawing/Figure.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "DrawingTestSupport.h"
-#include "TextAlternative.h"
+#include "drawing/TextAlternative.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "CheckedArithmetic.h"
-#include "FpuControl.h"
-#include "NumberText.h"
+#include "numeric/NumberText.h"
+#include "numeric/checked/CheckedArithmetic.h"
+#include "platform/x87/FpuControl.h"
 
 namespace keskor::numeric {
 namespace {

@@ -15,8 +15,8 @@
 #include <random>
 #include <string>
 
-#include "ExactConversions.h"
-#include "NumberText.h"
+#include "numeric/ExactConversions.h"
+#include "numeric/NumberText.h"
 
 namespace keskor::numeric {
 namespace {

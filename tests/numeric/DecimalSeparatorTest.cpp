@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "DecimalSeparator.h"
 #include "EnvironmentOverride.h"
-#include "NumberText.h"
 #include "PrivateLocales.h"
+#include "numeric/NumberText.h"
+#include "platform/locale/DecimalSeparator.h"
 
 namespace keskor::platform {
 namespace {

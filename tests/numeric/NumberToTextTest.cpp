@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "CheckedArithmetic.h"
-#include "NumberText.h"
+#include "numeric/NumberText.h"
+#include "numeric/checked/CheckedArithmetic.h"
 
 namespace keskor::numeric {
 namespace {

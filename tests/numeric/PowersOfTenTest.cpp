@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "PowersOfTenTable.h"
+#include "numeric/PowersOfTenTable.h"
 
 namespace keskor::numeric::detail {
 namespace {

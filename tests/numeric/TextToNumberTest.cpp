@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "CheckedArithmetic.h"
-#include "FpuControl.h"
-#include "NumberText.h"
-#include "PowerOfTenScaling.h"
+#include "numeric/NumberText.h"
+#include "numeric/PowerOfTenScaling.h"
+#include "numeric/checked/CheckedArithmetic.h"
+#include "platform/x87/FpuControl.h"
 
 namespace keskor::numeric {
 namespace {

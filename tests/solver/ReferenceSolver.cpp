@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "NumberText.h"
+#include "numeric/NumberText.h"
 
 namespace keskor::solver::reference {
 namespace {

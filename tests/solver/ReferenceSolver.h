@@ -4,7 +4,7 @@
 // the unit's fsin/fpatan/fsqrt. It knows no faults; the comparison test feeds
 // it inputs that raise none.
 
-#include "Triangle.h"
+#include "solver/Triangle.h"
 
 namespace keskor::solver::reference {
 

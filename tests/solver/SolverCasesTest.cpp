@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SolverTestSupport.h"
-#include "Triangle.h"
+#include "solver/Triangle.h"
 
 namespace keskor::solver {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "ReferenceSolver.h"
 #include "SolverTestSupport.h"
-#include "Triangle.h"
+#include "solver/Triangle.h"
 
 namespace keskor::solver {
 namespace {

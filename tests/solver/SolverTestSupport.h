@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "Triangle.h"
+#include "solver/Triangle.h"
 
 namespace keskor::solver::testing_support {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "MoreResults.h"
 #include "SolverTestSupport.h"
-#include "Triangle.h"
+#include "solver/MoreResults.h"
+#include "solver/Triangle.h"
 
 namespace keskor::solver {
 namespace {

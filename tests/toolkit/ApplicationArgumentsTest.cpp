@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "Forms.h"
-#include "QtAccess.h"
+#include "toolkit/Forms.h"
+#include "toolkit/qt/QtAccess.h"
 
 namespace {
 

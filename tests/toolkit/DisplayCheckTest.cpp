@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DisplayCheck.h"
+#include "toolkit/qt/DisplayCheck.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "Dialogs.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "Headless.h"
-#include "Menus.h"
-#include "PaintBox.h"
-#include "StdCtrls.h"
-#include "backend/Peers.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
+#include "toolkit/PaintBox.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/backend/Peers.h"
+#include "toolkit/headless/Headless.h"
 
 namespace {
 

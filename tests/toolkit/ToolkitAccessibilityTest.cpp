@@ -10,9 +10,9 @@
 
 #include <utility>
 
-#include "Forms.h"
-#include "QtAccess.h"
-#include "StdCtrls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/qt/QtAccess.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "Controls.h"
-#include "Dialogs.h"
-#include "Events.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Events.h"
 
 namespace {
 

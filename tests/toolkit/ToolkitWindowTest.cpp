@@ -14,15 +14,15 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "Dialogs.h"
 #include "EnvironmentOverride.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
 #include "ModalCatcher.h"
 #include "PrivateLocales.h"
-#include "QtAccess.h"
-#include "QtFont.h"
-#include "StdCtrls.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/qt/QtAccess.h"
+#include "toolkit/qt/QtFont.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <streambuf>
 #include <string>
 
-#include "Batch.h"
 #include "ByteSources.h"
-#include "TerminalStream.h"
+#include "tools/solve/Batch.h"
+#include "tools/text/TerminalStream.h"
 
 namespace {
 

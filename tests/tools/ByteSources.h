@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "ByteIo.h"
+#include "tools/solve/ByteIo.h"
 
 namespace keskor::solve_cli::testing_support {
 

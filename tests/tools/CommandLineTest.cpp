@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandLine.h"
-#include "Usage.h"
+#include "tools/solve/CommandLine.h"
+#include "tools/solve/Usage.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ByteSources.h"
-#include "CsvReader.h"
+#include "tools/solve/CsvReader.h"
 
 namespace {
 

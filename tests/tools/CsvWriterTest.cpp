@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ByteSources.h"
-#include "CsvReader.h"
-#include "CsvWriter.h"
+#include "tools/solve/CsvReader.h"
+#include "tools/solve/CsvWriter.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "Batch.h"
 #include "ByteSources.h"
-#include "LineBlocks.h"
+#include "tools/solve/Batch.h"
+#include "tools/solve/LineBlocks.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "OneTriangle.h"
-#include "TriangleDrawing.h"
+#include "tools/solve/OneTriangle.h"
+#include "tools/solve/TriangleDrawing.h"
 
 namespace {
 

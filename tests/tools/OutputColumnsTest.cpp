@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ColumnNames.h"
-#include "OutputColumns.h"
-#include "SolvedOutput.h"
-#include "Usage.h"
+#include "tools/solve/ColumnNames.h"
+#include "tools/solve/OutputColumns.h"
+#include "tools/solve/SolvedOutput.h"
+#include "tools/solve/Usage.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "Batch.h"
 #include "ByteSources.h"
-#include "CommandLine.h"
-#include "OneTriangle.h"
+#include "tools/solve/Batch.h"
+#include "tools/solve/CommandLine.h"
+#include "tools/solve/OneTriangle.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Finding the version section in ELF files: hand-built ones of every shape,
 // broken ones, and real programs of this build.
 
-#include "ElfSection.h"
-#include "Process.h"
-#include "VersionInfo.h"
+#include "platform/versioninfo/ElfSection.h"
+#include "platform/process/Process.h"
+#include "platform/versioninfo/VersionInfo.h"
 
 #include <gtest/gtest.h>
 

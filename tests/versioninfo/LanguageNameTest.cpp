@@ -1,9 +1,9 @@
 // Language names as Windows shows them, and the buffer rules of
 // VerLanguageNameA.
 
-#include "LanguageNames.h"
-#include "PeVersionResource.h"
-#include "VersionInfo.h"
+#include "platform/versioninfo/LanguageNames.h"
+#include "platform/versioninfo/PeVersionResource.h"
+#include "platform/versioninfo/VersionInfo.h"
 
 #include <gtest/gtest.h>
 #include <unicode/uloc.h>

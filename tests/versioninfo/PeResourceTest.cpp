@@ -1,10 +1,10 @@
 // The PE resource walk: language choice, real fixtures, and broken files
 // made from a real one.
 
-#include "PeVersionResource.h"
-#include "VersionBlock.h"
 #include "VersionFixtures.h"
-#include "VersionInfo.h"
+#include "platform/versioninfo/PeVersionResource.h"
+#include "platform/versioninfo/VersionBlock.h"
+#include "platform/versioninfo/VersionInfo.h"
 
 #include <gtest/gtest.h>
 

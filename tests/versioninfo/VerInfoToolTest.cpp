@@ -1,12 +1,12 @@
 // keskor-verinfo as a user runs it, its JSON string escaping and its text
 // made safe for a terminal.
 
-#include "GetVerInfo.h"
-#include "JsonText.h"
+#include "GetVerInfo/GetVerInfo.h"
 #include "KeskorVersion.h"
-#include "TerminalText.h"
-#include "VerInfoReport.h"
 #include "VersionFixtures.h"
+#include "tools/text/TerminalText.h"
+#include "tools/verinfo/JsonText.h"
+#include "tools/verinfo/VerInfoReport.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The block parser on hand-made blocks, well-formed and broken.
 
-#include "VersionBlock.h"
+#include "platform/versioninfo/VersionBlock.h"
 #include "BlockBuilder.h"
-#include "UnicodeText.h"
+#include "platform/versioninfo/UnicodeText.h"
 
 #include <gtest/gtest.h>
 

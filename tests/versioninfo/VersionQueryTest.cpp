@@ -1,9 +1,9 @@
 // The Windows-named calls over real files: sizes, buffers, lookups.
 
 #include "KeskorVersion.h"
-#include "Process.h"
 #include "VersionFixtures.h"
-#include "VersionInfo.h"
+#include "platform/process/Process.h"
+#include "platform/versioninfo/VersionInfo.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32

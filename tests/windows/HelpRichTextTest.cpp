@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "HelpRichText.h"
+#include "toolkit/win32/HelpRichText.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The Win32 platform services: the program's path, the file-existence test
 // and the shell's rules for what it hands on.
 
-#include "Process.h"
-#include "ShellExecute.h"
+#include "platform/process/Process.h"
+#include "platform/shell/ShellExecute.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // same keys, and name the language alike. The lookups follow TProjInfo's.
 
 #include "KeskorVersion.h"
-#include "VersionInfo.h"
+#include "platform/versioninfo/VersionInfo.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "Win32Font.h"
+#include "toolkit/win32/Win32Font.h"
 
 namespace {
 

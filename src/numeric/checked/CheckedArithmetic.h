@@ -8,9 +8,9 @@
 // once, and checks for its fault before its result is used, so the digits
 // are the same whether or not it is inlined.
 
-#include "Extended.h"
-#include "FpuChecks.h"
-#include "NumericErrors.h"
+#include "numeric/Extended.h"
+#include "numeric/NumericErrors.h"
+#include "numeric/checked/FpuChecks.h"
 
 namespace keskor::numeric {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "FpuControl.h"
+#include "platform/x87/FpuControl.h"
 
 namespace keskor::numeric::detail {
 

@@ -1,4 +1,4 @@
-#include "BitmapStrike.h"
+#include "platform/fonts/BitmapStrike.h"
 
 namespace keskor::platform {
 

@@ -1,4 +1,4 @@
-#include "PcfWriter.h"
+#include "platform/fonts/PcfWriter.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "BitmapStrike.h"
+#include "platform/fonts/BitmapStrike.h"
 
 namespace keskor::platform {
 

@@ -1,4 +1,4 @@
-#include "SquareOutlineWriter.h"
+#include "platform/fonts/SquareOutlineWriter.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "BitmapStrike.h"
+#include "platform/fonts/BitmapStrike.h"
 
 namespace keskor::platform {
 

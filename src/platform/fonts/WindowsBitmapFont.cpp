@@ -1,8 +1,8 @@
-#include "WindowsBitmapFont.h"
+#include "platform/fonts/WindowsBitmapFont.h"
 
-#include "BitmapStrike.h"
-#include "PcfWriter.h"
-#include "SquareOutlineWriter.h"
+#include "platform/fonts/BitmapStrike.h"
+#include "platform/fonts/PcfWriter.h"
+#include "platform/fonts/SquareOutlineWriter.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

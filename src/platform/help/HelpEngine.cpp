@@ -1,9 +1,9 @@
-#include "HelpEngine.h"
+#include "platform/help/HelpEngine.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "HelpFileReader.h"
+#include "platform/help/HelpFileReader.h"
 
 namespace keskor::platform::help {
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "HelpFile.h"
+#include "platform/help/HelpFile.h"
 
 namespace keskor::platform::help {
 

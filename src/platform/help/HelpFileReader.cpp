@@ -1,4 +1,4 @@
-#include "HelpFileReader.h"
+#include "platform/help/HelpFileReader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "HelpFile.h"
+#include "platform/help/HelpFile.h"
 
 namespace keskor::platform::help {
 

@@ -1,6 +1,6 @@
 // The Windows side of the help file reader: the path is UTF-8 whatever the
 // system's code page, so the file is named to the system in UTF-16.
-#include "HelpFileReader.h"
+#include "platform/help/HelpFileReader.h"
 
 #include <cerrno>
 #include <cstdio>

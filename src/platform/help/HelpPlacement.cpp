@@ -1,4 +1,4 @@
-#include "HelpPlacement.h"
+#include "platform/help/HelpPlacement.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "DecimalSeparator.h"
+#include "platform/locale/DecimalSeparator.h"
 
 #include <clocale>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "DecimalSeparatorRule.h"
+#include "platform/locale/DecimalSeparatorRule.h"
 
 namespace keskor::platform {
 namespace {

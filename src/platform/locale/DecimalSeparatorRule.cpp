@@ -1,4 +1,4 @@
-#include "DecimalSeparatorRule.h"
+#include "platform/locale/DecimalSeparatorRule.h"
 
 #include <cstddef>
 #include <cstdint>

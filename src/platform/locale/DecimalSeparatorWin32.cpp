@@ -1,11 +1,11 @@
-#include "DecimalSeparator.h"
+#include "platform/locale/DecimalSeparator.h"
 
 #include <windows.h>
 
 #include <array>
 #include <utility>
 
-#include "DecimalSeparatorRule.h"
+#include "platform/locale/DecimalSeparatorRule.h"
 
 namespace keskor::platform {
 

@@ -1,6 +1,6 @@
 // The shell's own ShellExecuteA. This header first: windows.h defines some
 // of its names as macros with the same values.
-#include "ShellExecute.h"
+#include "platform/shell/ShellExecute.h"
 
 // shellapi.h builds on what windows.h declares.
 #include <windows.h>

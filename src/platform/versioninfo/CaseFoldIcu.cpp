@@ -1,4 +1,4 @@
-#include "UnicodeText.h"
+#include "platform/versioninfo/UnicodeText.h"
 
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>

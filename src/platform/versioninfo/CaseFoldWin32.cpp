@@ -1,4 +1,4 @@
-#include "UnicodeText.h"
+#include "platform/versioninfo/UnicodeText.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "ElfSection.h"
+#include "platform/versioninfo/ElfSection.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileRange.h"
-#include "RandomAccessBytes.h"
+#include "platform/versioninfo/FileRange.h"
+#include "platform/versioninfo/RandomAccessBytes.h"
 
 #include <optional>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "RandomAccessBytes.h"
+#include "platform/versioninfo/RandomAccessBytes.h"
 
 #include <fcntl.h>
 #include <io.h>

@@ -1,4 +1,4 @@
-#include "LanguageNames.h"
+#include "platform/versioninfo/LanguageNames.h"
 
 #include <unicode/uloc.h>
 #include <unicode/ustring.h>

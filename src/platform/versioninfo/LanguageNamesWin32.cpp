@@ -1,6 +1,6 @@
-#include "LanguageNames.h"
+#include "platform/versioninfo/LanguageNames.h"
 
-#include "UnicodeText.h"
+#include "platform/versioninfo/UnicodeText.h"
 
 #include <windows.h>
 

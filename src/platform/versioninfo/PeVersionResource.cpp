@@ -1,4 +1,4 @@
-#include "PeVersionResource.h"
+#include "platform/versioninfo/PeVersionResource.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "RandomAccessBytes.h"
+#include "platform/versioninfo/RandomAccessBytes.h"
 
 #ifndef _WIN32
 #include <fcntl.h>

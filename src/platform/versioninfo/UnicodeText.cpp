@@ -1,4 +1,4 @@
-#include "UnicodeText.h"
+#include "platform/versioninfo/UnicodeText.h"
 
 // Only ICU's header macros, so this builds where the library is not at hand.
 #include <unicode/utf16.h>

@@ -1,6 +1,6 @@
-#include "VersionBlock.h"
+#include "platform/versioninfo/VersionBlock.h"
 
-#include "UnicodeText.h"
+#include "platform/versioninfo/UnicodeText.h"
 
 #include <algorithm>
 #include <vector>

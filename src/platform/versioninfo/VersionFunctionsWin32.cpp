@@ -1,7 +1,7 @@
 // The program's version functions on Windows are the system's own, from
 // version.dll; the reader in this folder serves the tools that must read
 // every file alike on all systems.
-#include "VersionInfo.h"
+#include "platform/versioninfo/VersionInfo.h"
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
-#include "VersionInfo.h"
+#include "platform/versioninfo/VersionInfo.h"
 
-#include "ElfSection.h"
-#include "LanguageNames.h"
-#include "PeVersionResource.h"
-#include "UnicodeText.h"
-#include "VersionBlock.h"
+#include "platform/versioninfo/ElfSection.h"
+#include "platform/versioninfo/LanguageNames.h"
+#include "platform/versioninfo/PeVersionResource.h"
+#include "platform/versioninfo/UnicodeText.h"
+#include "platform/versioninfo/VersionBlock.h"
 
 #include <algorithm>
 #include <cstring>

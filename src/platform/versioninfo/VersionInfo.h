@@ -6,7 +6,7 @@
 // Text in and out is 8-bit text in the user's code page, which on Linux is
 // UTF-8.
 
-#include "RandomAccessBytes.h"
+#include "platform/versioninfo/RandomAccessBytes.h"
 
 #include <cstdint>
 #include <optional>

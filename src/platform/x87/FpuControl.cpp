@@ -1,4 +1,4 @@
-#include "FpuControl.h"
+#include "platform/x87/FpuControl.h"
 
 namespace keskor::platform {
 

@@ -2,10 +2,10 @@
 // The peers behind the public objects, for backends only: the public API
 // does not show them.
 
-#include "Controls.h"
-#include "Forms.h"
-#include "Menus.h"
-#include "Peers.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
+#include "toolkit/backend/Peers.h"
 
 namespace vcl::backend {
 

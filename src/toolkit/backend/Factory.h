@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Peers.h"
+#include "toolkit/backend/Peers.h"
 
 namespace vcl {
 class TCustomLabel;

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "Forms.h"
-#include "Graphics.h"
-#include "StdCtrls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Graphics.h"
+#include "toolkit/StdCtrls.h"
 
 namespace vcl::backend {
 

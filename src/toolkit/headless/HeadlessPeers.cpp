@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "Controls.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "Headless.h"
-#include "HeadlessRecord.h"
-#include "Menus.h"
-#include "PaintBox.h"
-#include "RecordingCanvas.h"
-#include "StdCtrls.h"
-#include "backend/Access.h"
-#include "backend/Factory.h"
+#include "toolkit/Controls.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
+#include "toolkit/PaintBox.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/backend/Access.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/headless/Headless.h"
+#include "toolkit/headless/HeadlessRecord.h"
+#include "toolkit/headless/RecordingCanvas.h"
 
 namespace vcl {
 

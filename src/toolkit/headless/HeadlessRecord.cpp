@@ -1,8 +1,8 @@
-#include "HeadlessRecord.h"
+#include "toolkit/headless/HeadlessRecord.h"
 
 #include <algorithm>
 
-#include "ExtCtrls.h"
+#include "toolkit/ExtCtrls.h"
 
 namespace vcl::headless {
 

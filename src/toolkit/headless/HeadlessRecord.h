@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "Headless.h"
+#include "toolkit/headless/Headless.h"
 
 namespace vcl {
 class TTimer;

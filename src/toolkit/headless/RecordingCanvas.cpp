@@ -1,4 +1,4 @@
-#include "RecordingCanvas.h"
+#include "toolkit/headless/RecordingCanvas.h"
 
 #include <cstdio>
 

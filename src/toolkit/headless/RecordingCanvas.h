@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
+#include "toolkit/Canvas.h"
 
 namespace vcl::headless {
 

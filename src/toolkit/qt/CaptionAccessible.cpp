@@ -1,11 +1,11 @@
-#include "CaptionAccessible.h"
+#include "toolkit/qt/CaptionAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QTimer>
 
-#include "CaptionWidget.h"
-#include "QtAccess.h"
-#include "StdCtrls.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/qt/CaptionWidget.h"
+#include "toolkit/qt/QtAccess.h"
 
 namespace vcl {
 

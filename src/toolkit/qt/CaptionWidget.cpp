@@ -1,11 +1,11 @@
-#include "CaptionWidget.h"
+#include "toolkit/qt/CaptionWidget.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
-#include "CaptionAccessible.h"
+#include "toolkit/qt/CaptionAccessible.h"
 
 namespace vcl {
 

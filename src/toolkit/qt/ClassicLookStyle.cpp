@@ -1,4 +1,4 @@
-#include "ClassicLookStyle.h"
+#include "toolkit/qt/ClassicLookStyle.h"
 
 #include <QPainter>
 #include <QStyleOption>

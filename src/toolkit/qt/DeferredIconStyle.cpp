@@ -1,4 +1,4 @@
-#include "DeferredIconStyle.h"
+#include "toolkit/qt/DeferredIconStyle.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "DisplayCheck.h"
+#include "toolkit/qt/DisplayCheck.h"
 
 #include <xcb/xcb.h>
 

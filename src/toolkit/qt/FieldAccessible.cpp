@@ -1,4 +1,4 @@
-#include "FieldAccessible.h"
+#include "toolkit/qt/FieldAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "FirstPaintProbe.h"
+#include "toolkit/qt/FirstPaintProbe.h"
 
 #include <QEvent>
 #include <QMetaObject>

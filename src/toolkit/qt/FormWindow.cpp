@@ -1,4 +1,4 @@
-#include "FormWindow.h"
+#include "toolkit/qt/FormWindow.h"
 
 #include <QCloseEvent>
 

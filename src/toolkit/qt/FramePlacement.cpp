@@ -1,4 +1,4 @@
-#include "FramePlacement.h"
+#include "toolkit/qt/FramePlacement.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "GuardedApplication.h"
+#include "toolkit/qt/GuardedApplication.h"
 
-#include "Events.h"
+#include "toolkit/Events.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "KeyRouter.h"
+#include "toolkit/qt/KeyRouter.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "Controls.h"
-#include "Forms.h"
-#include "Menus.h"
-#include "QtAccess.h"
-#include "StdCtrls.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/qt/QtAccess.h"
 
 namespace vcl {
 

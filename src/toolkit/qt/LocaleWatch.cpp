@@ -1,9 +1,9 @@
-#include "LocaleWatch.h"
+#include "toolkit/qt/LocaleWatch.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "Forms.h"
+#include "toolkit/Forms.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "MessageBox.h"
+#include "toolkit/qt/MessageBox.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-#include "Dialogs.h"
-#include "FramePlacement.h"
-#include "ModalHook.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/qt/FramePlacement.h"
+#include "toolkit/qt/ModalHook.h"
 
 namespace vcl {
 

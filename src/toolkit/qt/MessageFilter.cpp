@@ -1,4 +1,4 @@
-#include "MessageFilter.h"
+#include "toolkit/qt/MessageFilter.h"
 
 #include <QString>
 #include <QtGlobal>

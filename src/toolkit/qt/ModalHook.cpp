@@ -1,4 +1,4 @@
-#include "ModalHook.h"
+#include "toolkit/qt/ModalHook.h"
 
 #include <utility>
 

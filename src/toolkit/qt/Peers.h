@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "FormWindow.h"
-#include "KeyRouter.h"
-#include "QtFont.h"
-#include "backend/Access.h"
-#include "backend/Peers.h"
+#include "toolkit/backend/Access.h"
+#include "toolkit/backend/Peers.h"
+#include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/KeyRouter.h"
+#include "toolkit/qt/QtFont.h"
 
 class QEventLoop;
 class QMenuBar;

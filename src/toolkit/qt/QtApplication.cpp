@@ -12,21 +12,21 @@
 
 #include <vector>
 
-#include "ClassicLookStyle.h"
-#include "DeferredIconStyle.h"
-#include "DisplayCheck.h"
-#include "FieldAccessible.h"
-#include "FirstPaintProbe.h"
-#include "Forms.h"
-#include "GuardedApplication.h"
-#include "LocaleWatch.h"
-#include "MessageBox.h"
-#include "MessageFilter.h"
-#include "Peers.h"
-#include "QtAccess.h"
-#include "QtFont.h"
-#include "QtHelpWindow.h"
-#include "backend/Factory.h"
+#include "toolkit/Forms.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/qt/ClassicLookStyle.h"
+#include "toolkit/qt/DeferredIconStyle.h"
+#include "toolkit/qt/DisplayCheck.h"
+#include "toolkit/qt/FieldAccessible.h"
+#include "toolkit/qt/FirstPaintProbe.h"
+#include "toolkit/qt/GuardedApplication.h"
+#include "toolkit/qt/LocaleWatch.h"
+#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/MessageFilter.h"
+#include "toolkit/qt/Peers.h"
+#include "toolkit/qt/QtAccess.h"
+#include "toolkit/qt/QtFont.h"
+#include "toolkit/qt/QtHelpWindow.h"
 
 namespace vcl {
 

@@ -4,8 +4,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "MessageBox.h"
-#include "backend/Factory.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/qt/MessageBox.h"
 
 namespace vcl::backend {
 

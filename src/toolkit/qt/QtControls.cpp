@@ -3,9 +3,9 @@
 
 #include <QWidget>
 
-#include "Controls.h"
-#include "Peers.h"
-#include "QtAccess.h"
+#include "toolkit/Controls.h"
+#include "toolkit/qt/Peers.h"
+#include "toolkit/qt/QtAccess.h"
 
 namespace vcl::qt {
 

@@ -9,11 +9,11 @@
 #include <functional>
 #include <vector>
 
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "Peers.h"
-#include "QtAccess.h"
-#include "backend/Factory.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/qt/Peers.h"
+#include "toolkit/qt/QtAccess.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "QtFont.h"
+#include "toolkit/qt/QtFont.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "WindowsBitmapFont.h"
+#include "platform/fonts/WindowsBitmapFont.h"
 
 namespace vcl {
 

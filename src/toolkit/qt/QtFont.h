@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "Graphics.h"
+#include "toolkit/Graphics.h"
 
 class QWidget;
 

@@ -12,16 +12,16 @@
 
 #include <memory>
 
-#include "Controls.h"
-#include "Forms.h"
-#include "FramePlacement.h"
-#include "Menus.h"
-#include "ModalHook.h"
-#include "Peers.h"
-#include "QtAccess.h"
-#include "QtFont.h"
-#include "StdCtrls.h"
-#include "backend/Factory.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/qt/FramePlacement.h"
+#include "toolkit/qt/ModalHook.h"
+#include "toolkit/qt/Peers.h"
+#include "toolkit/qt/QtAccess.h"
+#include "toolkit/qt/QtFont.h"
 
 namespace vcl {
 

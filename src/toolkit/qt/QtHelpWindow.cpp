@@ -1,4 +1,4 @@
-#include "QtHelpWindow.h"
+#include "toolkit/qt/QtHelpWindow.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-#include "HelpPlacement.h"
+#include "platform/help/HelpPlacement.h"
 
 namespace vcl::qt {
 

@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-#include "HelpEngine.h"
+#include "platform/help/HelpEngine.h"
 
 class QListWidget;
 class QTextBrowser;

@@ -7,11 +7,11 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include "Forms.h"
-#include "Menus.h"
-#include "Peers.h"
-#include "QtAccess.h"
-#include "backend/Factory.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/qt/Peers.h"
+#include "toolkit/qt/QtAccess.h"
 
 namespace vcl {
 

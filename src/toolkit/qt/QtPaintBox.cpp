@@ -13,11 +13,11 @@
 
 #include <memory>
 
-#include "Forms.h"
-#include "PaintBox.h"
-#include "Peers.h"
-#include "QtAccess.h"
-#include "backend/Factory.h"
+#include "toolkit/Forms.h"
+#include "toolkit/PaintBox.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/qt/Peers.h"
+#include "toolkit/qt/QtAccess.h"
 
 namespace vcl {
 

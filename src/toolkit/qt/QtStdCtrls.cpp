@@ -14,12 +14,12 @@
 
 #include <algorithm>
 
-#include "CaptionWidget.h"
-#include "Forms.h"
-#include "Peers.h"
-#include "QtAccess.h"
-#include "StdCtrls.h"
-#include "backend/Factory.h"
+#include "toolkit/Forms.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/qt/CaptionWidget.h"
+#include "toolkit/qt/Peers.h"
+#include "toolkit/qt/QtAccess.h"
 
 namespace vcl {
 

@@ -1,6 +1,6 @@
-#include "HelpRichText.h"
+#include "toolkit/win32/HelpRichText.h"
 
-#include "Win32Text.h"
+#include "toolkit/win32/Win32Text.h"
 
 namespace vcl::win32 {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "HelpFile.h"
+#include "platform/help/HelpFile.h"
 
 namespace vcl::win32 {
 

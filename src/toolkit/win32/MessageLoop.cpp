@@ -1,13 +1,13 @@
-#include "MessageLoop.h"
+#include "toolkit/win32/MessageLoop.h"
 
 #include <cctype>
 #include <string>
 #include <vector>
 
-#include "Controls.h"
-#include "Forms.h"
-#include "Menus.h"
-#include "Peers.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
+#include "toolkit/win32/Peers.h"
 
 namespace vcl::win32 {
 

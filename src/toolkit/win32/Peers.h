@@ -7,9 +7,9 @@
 #include <map>
 #include <vector>
 
-#include "Win32Font.h"
-#include "backend/Access.h"
-#include "backend/Peers.h"
+#include "toolkit/backend/Access.h"
+#include "toolkit/backend/Peers.h"
+#include "toolkit/win32/Win32Font.h"
 
 namespace vcl {
 

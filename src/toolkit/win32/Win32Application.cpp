@@ -1,11 +1,11 @@
 // The Windows side of the application object: the message loop, the help
 // command, the busy cursor.
 
-#include "Forms.h"
-#include "MessageLoop.h"
-#include "Peers.h"
-#include "Win32HelpWindow.h"
-#include "backend/Factory.h"
+#include "toolkit/Forms.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/win32/MessageLoop.h"
+#include "toolkit/win32/Peers.h"
+#include "toolkit/win32/Win32HelpWindow.h"
 
 namespace vcl {
 

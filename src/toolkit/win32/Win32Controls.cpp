@@ -1,9 +1,9 @@
 // The Windows side of controls: child windows of the form's window. What
 // every control does lives in Peers.h (WindowPeer).
 
-#include "Controls.h"
-#include "Forms.h"
-#include "Peers.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/win32/Peers.h"
 
 namespace vcl::win32 {
 

@@ -1,13 +1,13 @@
 // The Windows side of message dialogs: the system's message box, moved to
 // its place as it is first activated.
 
-#include "Dialogs.h"
-#include "Forms.h"
-#include "MessageBox.h"
-#include "Peers.h"
-#include "StdCtrls.h"
-#include "Win32Text.h"
-#include "backend/Factory.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Forms.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/win32/MessageBox.h"
+#include "toolkit/win32/Peers.h"
+#include "toolkit/win32/Win32Text.h"
 
 namespace vcl {
 

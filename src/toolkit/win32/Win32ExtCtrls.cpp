@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "Peers.h"
-#include "Win32Text.h"
-#include "backend/Factory.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/win32/Peers.h"
+#include "toolkit/win32/Win32Text.h"
 
 namespace vcl {
 

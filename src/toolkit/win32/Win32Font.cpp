@@ -1,9 +1,9 @@
-#include "Win32Font.h"
+#include "toolkit/win32/Win32Font.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "Win32Text.h"
+#include "toolkit/win32/Win32Text.h"
 
 namespace vcl::win32 {
 

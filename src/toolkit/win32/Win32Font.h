@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "Graphics.h"
+#include "toolkit/Graphics.h"
 
 namespace vcl::win32 {
 

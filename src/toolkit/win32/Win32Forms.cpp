@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "Controls.h"
-#include "Forms.h"
-#include "Menus.h"
-#include "MessageLoop.h"
-#include "Peers.h"
-#include "StdCtrls.h"
-#include "Win32Text.h"
-#include "backend/Factory.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/win32/MessageLoop.h"
+#include "toolkit/win32/Peers.h"
+#include "toolkit/win32/Win32Text.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "Win32HelpWindow.h"
+#include "toolkit/win32/Win32HelpWindow.h"
 
 #include <richedit.h>
 
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Graphics.h"
-#include "HelpPlacement.h"
-#include "HelpRichText.h"
-#include "Win32Font.h"
-#include "Win32Text.h"
+#include "platform/help/HelpPlacement.h"
+#include "toolkit/Graphics.h"
+#include "toolkit/win32/HelpRichText.h"
+#include "toolkit/win32/Win32Font.h"
+#include "toolkit/win32/Win32Text.h"
 
 namespace vcl::win32 {
 

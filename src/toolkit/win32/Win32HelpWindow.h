@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "HelpEngine.h"
+#include "platform/help/HelpEngine.h"
 
 namespace vcl::win32 {
 

@@ -2,11 +2,11 @@
 // menus when they get sub-items; shortcuts go into the form's accelerator
 // table.
 
-#include "Forms.h"
-#include "Menus.h"
-#include "Peers.h"
-#include "Win32Text.h"
-#include "backend/Factory.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/win32/Peers.h"
+#include "toolkit/win32/Win32Text.h"
 
 namespace vcl {
 

@@ -6,11 +6,11 @@
 #include <numbers>
 #include <vector>
 
-#include "Forms.h"
-#include "PaintBox.h"
-#include "Peers.h"
-#include "Win32Text.h"
-#include "backend/Factory.h"
+#include "toolkit/Forms.h"
+#include "toolkit/PaintBox.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/win32/Peers.h"
+#include "toolkit/win32/Win32Text.h"
 
 namespace vcl {
 

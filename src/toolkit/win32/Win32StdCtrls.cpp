@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "Forms.h"
-#include "Peers.h"
-#include "StdCtrls.h"
-#include "Win32Text.h"
-#include "backend/Factory.h"
+#include "toolkit/Forms.h"
+#include "toolkit/StdCtrls.h"
+#include "toolkit/backend/Factory.h"
+#include "toolkit/win32/Peers.h"
+#include "toolkit/win32/Win32Text.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "Win32Text.h"
+#include "toolkit/win32/Win32Text.h"
 
 namespace vcl::win32 {
 

@@ -5,8 +5,8 @@
 
 #include <map>
 
-#include "ExtCtrls.h"
-#include "backend/Factory.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/backend/Factory.h"
 
 namespace vcl {
 

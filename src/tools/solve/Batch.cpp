@@ -1,11 +1,11 @@
-#include "Batch.h"
+#include "tools/solve/Batch.h"
 
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "BatchParallel.h"
-#include "BatchRows.h"
+#include "tools/solve/BatchParallel.h"
+#include "tools/solve/BatchRows.h"
 
 namespace keskor::solve_cli {
 namespace {

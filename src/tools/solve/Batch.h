@@ -7,11 +7,11 @@
 #include <ostream>
 #include <string_view>
 
-#include "ByteIo.h"
-#include "ColumnNames.h"
-#include "CsvReader.h"
-#include "NumberFormat.h"
-#include "SolvedOutput.h"
+#include "numeric/NumberFormat.h"
+#include "tools/solve/ByteIo.h"
+#include "tools/solve/ColumnNames.h"
+#include "tools/solve/CsvReader.h"
+#include "tools/solve/SolvedOutput.h"
 
 namespace keskor::solve_cli {
 

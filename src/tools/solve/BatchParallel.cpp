@@ -1,4 +1,4 @@
-#include "BatchParallel.h"
+#include "tools/solve/BatchParallel.h"
 
 #ifndef _WIN32
 #include <sched.h>
@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "BatchRows.h"
-#include "ByteIo.h"
-#include "FpuControl.h"
-#include "LineBlocks.h"
+#include "platform/x87/FpuControl.h"
+#include "tools/solve/BatchRows.h"
+#include "tools/solve/ByteIo.h"
+#include "tools/solve/LineBlocks.h"
 
 namespace keskor::solve_cli {
 namespace {

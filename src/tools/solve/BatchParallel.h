@@ -10,9 +10,9 @@
 
 #include <ostream>
 
-#include "Batch.h"
-#include "CsvReader.h"
-#include "NumberFormat.h"
+#include "numeric/NumberFormat.h"
+#include "tools/solve/Batch.h"
+#include "tools/solve/CsvReader.h"
 
 namespace keskor::solve_cli {
 

@@ -1,10 +1,10 @@
-#include "BatchRows.h"
+#include "tools/solve/BatchRows.h"
 
 #include <cstddef>
 
-#include "ColumnNames.h"
-#include "ModeBaseParsing.h"
-#include "PrintableText.h"
+#include "tools/solve/ColumnNames.h"
+#include "tools/solve/ModeBaseParsing.h"
+#include "tools/solve/PrintableText.h"
 
 namespace keskor::solve_cli {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "CsvReader.h"
-#include "NumberFormat.h"
-#include "SolvedOutput.h"
-#include "Triangle.h"
+#include "numeric/NumberFormat.h"
+#include "solver/Triangle.h"
+#include "tools/solve/CsvReader.h"
+#include "tools/solve/SolvedOutput.h"
 
 namespace keskor::solve_cli {
 

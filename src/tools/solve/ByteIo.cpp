@@ -1,4 +1,4 @@
-#include "ByteIo.h"
+#include "tools/solve/ByteIo.h"
 
 #include <algorithm>
 #include <cerrno>

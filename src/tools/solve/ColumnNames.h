@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Vocabulary.h"
+#include "solver/Vocabulary.h"
 
 namespace keskor::solve_cli {
 

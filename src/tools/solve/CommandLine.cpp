@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "tools/solve/CommandLine.h"
 
 #include <charconv>
 #include <cstddef>
@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "DecimalSeparatorRule.h"
-#include "ModeBaseParsing.h"
-#include "PrintableText.h"
+#include "platform/locale/DecimalSeparatorRule.h"
+#include "tools/solve/ModeBaseParsing.h"
+#include "tools/solve/PrintableText.h"
 
 namespace keskor::solve_cli {
 namespace {

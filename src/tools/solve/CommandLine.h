@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "NumberFormat.h"
-#include "SolvedOutput.h"
-#include "Triangle.h"
+#include "numeric/NumberFormat.h"
+#include "solver/Triangle.h"
+#include "tools/solve/SolvedOutput.h"
 
 namespace keskor::solve_cli {
 

@@ -1,4 +1,4 @@
-#include "CsvReader.h"
+#include "tools/solve/CsvReader.h"
 
 #include <bit>
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ByteIo.h"
+#include "tools/solve/ByteIo.h"
 
 namespace keskor::solve_cli {
 

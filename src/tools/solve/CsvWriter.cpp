@@ -1,4 +1,4 @@
-#include "CsvWriter.h"
+#include "tools/solve/CsvWriter.h"
 
 namespace keskor::solve_cli::detail {
 

@@ -1,4 +1,4 @@
-#include "LineBlocks.h"
+#include "tools/solve/LineBlocks.h"
 
 #include <algorithm>
 #include <bit>

@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ByteIo.h"
-#include "CsvReader.h"
+#include "tools/solve/ByteIo.h"
+#include "tools/solve/CsvReader.h"
 
 namespace keskor::solve_cli {
 

@@ -1,4 +1,4 @@
-#include "ModeBaseParsing.h"
+#include "tools/solve/ModeBaseParsing.h"
 
 #include <cstddef>
 #include <iterator>

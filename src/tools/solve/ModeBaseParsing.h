@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "ColumnNames.h"
-#include "Vocabulary.h"
+#include "solver/Vocabulary.h"
+#include "tools/solve/ColumnNames.h"
 
 namespace keskor::solve_cli {
 

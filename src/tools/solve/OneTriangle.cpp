@@ -1,11 +1,11 @@
-#include "OneTriangle.h"
+#include "tools/solve/OneTriangle.h"
 
 #include <fstream>
 #include <optional>
 
-#include "ErrorReport.h"
-#include "PrintableText.h"
-#include "TriangleDrawing.h"
+#include "classes/ErrorReport.h"
+#include "tools/solve/PrintableText.h"
+#include "tools/solve/TriangleDrawing.h"
 
 namespace keskor::solve_cli {
 

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "CommandLine.h"
-#include "NumberFormat.h"
-#include "SolvedOutput.h"
-#include "Triangle.h"
+#include "numeric/NumberFormat.h"
+#include "solver/Triangle.h"
+#include "tools/solve/CommandLine.h"
+#include "tools/solve/SolvedOutput.h"
 
 namespace keskor::solve_cli {
 

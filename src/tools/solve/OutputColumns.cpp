@@ -1,4 +1,4 @@
-#include "OutputColumns.h"
+#include "tools/solve/OutputColumns.h"
 
 #include <array>
 #include <charconv>
@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ColumnNames.h"
-#include "CsvWriter.h"
-#include "ErrorReport.h"
-#include "RowBytes.h"
+#include "classes/ErrorReport.h"
+#include "tools/solve/ColumnNames.h"
+#include "tools/solve/CsvWriter.h"
+#include "tools/solve/RowBytes.h"
 
 namespace keskor::solve_cli {
 namespace {

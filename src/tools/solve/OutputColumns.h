@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "MoreResults.h"
-#include "Triangle.h"
+#include "solver/MoreResults.h"
+#include "solver/Triangle.h"
 
 namespace keskor::solve_cli {
 

@@ -1,4 +1,4 @@
-#include "PrintableText.h"
+#include "tools/solve/PrintableText.h"
 
 namespace keskor::solve_cli {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "CsvWriter.h"
+#include "tools/solve/CsvWriter.h"
 
 namespace keskor::solve_cli {
 

@@ -1,4 +1,4 @@
-#include "SolvedOutput.h"
+#include "tools/solve/SolvedOutput.h"
 
 #include <utility>
 

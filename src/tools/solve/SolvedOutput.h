@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "MoreResults.h"
-#include "OutputColumns.h"
-#include "Triangle.h"
+#include "solver/MoreResults.h"
+#include "solver/Triangle.h"
+#include "tools/solve/OutputColumns.h"
 
 namespace keskor::solve_cli {
 

@@ -1,10 +1,10 @@
-#include "TriangleDrawing.h"
+#include "tools/solve/TriangleDrawing.h"
 
 #include <variant>
 
-#include "FigureSvg.h"
+#include "drawing/FigureSvg.h"
 
-#include "NumberText.h"
+#include "numeric/NumberText.h"
 
 namespace keskor::solve_cli {
 

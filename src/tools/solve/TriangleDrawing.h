@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "NumberFormat.h"
-#include "Triangle.h"
+#include "numeric/NumberFormat.h"
+#include "solver/Triangle.h"
 
 namespace keskor::solve_cli {
 

@@ -1,8 +1,8 @@
-#include "Usage.h"
+#include "tools/solve/Usage.h"
 
 #include <string>
 
-#include "ModeBaseParsing.h"
+#include "tools/solve/ModeBaseParsing.h"
 
 namespace keskor::solve_cli {
 

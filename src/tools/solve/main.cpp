@@ -14,16 +14,16 @@
 #include <string_view>
 #include <vector>
 
-#include "Batch.h"
-#include "BatchParallel.h"
-#include "ByteIo.h"
-#include "CommandLine.h"
-#include "DecimalSeparator.h"
-#include "FpuControl.h"
-#include "OneTriangle.h"
-#include "PrintableText.h"
-#include "TerminalStream.h"
-#include "Usage.h"
+#include "platform/locale/DecimalSeparator.h"
+#include "platform/x87/FpuControl.h"
+#include "tools/solve/Batch.h"
+#include "tools/solve/BatchParallel.h"
+#include "tools/solve/ByteIo.h"
+#include "tools/solve/CommandLine.h"
+#include "tools/solve/OneTriangle.h"
+#include "tools/solve/PrintableText.h"
+#include "tools/solve/Usage.h"
+#include "tools/text/TerminalStream.h"
 
 namespace {
 

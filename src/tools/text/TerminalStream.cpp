@@ -1,8 +1,8 @@
-#include "TerminalStream.h"
+#include "tools/text/TerminalStream.h"
 
 #include <cstddef>
 
-#include "TerminalText.h"
+#include "tools/text/TerminalText.h"
 
 namespace keskor::tools {
 namespace {

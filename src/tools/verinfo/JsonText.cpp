@@ -1,6 +1,6 @@
-#include "JsonText.h"
+#include "tools/verinfo/JsonText.h"
 
-#include "UnicodeText.h"
+#include "platform/versioninfo/UnicodeText.h"
 
 #include <unicode/utf8.h>
 

@@ -1,8 +1,8 @@
-#include "VerInfoReport.h"
+#include "tools/verinfo/VerInfoReport.h"
 
-#include "GetVerInfo.h"
-#include "JsonText.h"
-#include "TerminalText.h"
+#include "GetVerInfo/GetVerInfo.h"
+#include "tools/text/TerminalText.h"
+#include "tools/verinfo/JsonText.h"
 
 #include <array>
 #include <cstddef>

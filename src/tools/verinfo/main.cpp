@@ -3,11 +3,11 @@
 //
 //   keskor-verinfo [--json] FILE...
 
-#include "GetVerInfo.h"
+#include "GetVerInfo/GetVerInfo.h"
 #include "KeskorVersion.h"
-#include "RandomAccessBytes.h"
-#include "TerminalText.h"
-#include "VerInfoReport.h"
+#include "platform/versioninfo/RandomAccessBytes.h"
+#include "tools/text/TerminalText.h"
+#include "tools/verinfo/VerInfoReport.h"
 
 #include <fcntl.h>
 #ifdef _WIN32

@@ -3,7 +3,7 @@
 // fonts-wine file when it is installed.
 
 #include "BitmapFontFuzzBody.h"
-#include "WindowsBitmapFont.h"
+#include "platform/fonts/WindowsBitmapFont.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

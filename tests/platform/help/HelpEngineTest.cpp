@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "HelpEngine.h"
+#include "platform/help/HelpEngine.h"
 
 namespace help = keskor::platform::help;
 namespace fs = std::filesystem;

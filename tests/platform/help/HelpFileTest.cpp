@@ -9,8 +9,8 @@
 #include <sstream>
 #include <variant>
 
-#include "HelpFile.h"
 #include "HelpFileFuzzBody.h"
+#include "platform/help/HelpFile.h"
 
 namespace help = keskor::platform::help;
 

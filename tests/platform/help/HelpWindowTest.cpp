@@ -19,10 +19,10 @@
 #include <iterator>
 #include <vector>
 
-#include "HelpEngine.h"
-#include "HelpPlacement.h"
 #include "HelpWindowFuzzBody.h"
-#include "QtHelpWindow.h"
+#include "platform/help/HelpEngine.h"
+#include "platform/help/HelpPlacement.h"
+#include "toolkit/qt/QtHelpWindow.h"
 
 namespace fs = std::filesystem;
 namespace help = keskor::platform::help;

@@ -1,4 +1,4 @@
-#include "Process.h"
+#include "platform/process/Process.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "FpuControl.h"
-#include "MoreResults.h"
-#include "Triangle.h"
+#include "platform/x87/FpuControl.h"
+#include "solver/MoreResults.h"
+#include "solver/Triangle.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Forms.h"
+#include "toolkit/Forms.h"
 
 int main(int argc, char **argv)
 {

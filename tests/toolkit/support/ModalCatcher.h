@@ -10,7 +10,7 @@
 #include <QString>
 #include <QWindow>
 
-#include "ModalHook.h"
+#include "toolkit/qt/ModalHook.h"
 
 struct SeenDialog {
     QString caption;
