@@ -40,7 +40,7 @@ keep_speech() {
   stop_orca
   [ -z "${KESKOR_SPEECH_LOG:-}" ] || heard_since 0 >"$KESKOR_SPEECH_LOG" 2>/dev/null || true
   [ "$result" -eq 0 ] || { echo "   heard:" >&2; heard_since 0 | sed 's/^/   | /' >&2; }
-  end_scenario
+  end_scenario "$result"
 }
 trap keep_speech EXIT
 

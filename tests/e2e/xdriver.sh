@@ -27,8 +27,9 @@ begin_scenario() {  # program
   trap 'exit 143' TERM INT
 }
 
+# Takes the scenario's status when a handler of its own calls it.
 end_scenario() {
-  local result=$?
+  local result=${1:-$?}
   if [ -n "$keskor_pid" ] && kill -0 "$keskor_pid" 2>/dev/null; then
     kill "$keskor_pid" 2>/dev/null || true
     wait "$keskor_pid" 2>/dev/null || true
