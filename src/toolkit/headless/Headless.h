@@ -7,9 +7,13 @@
 // open is closed as by its close box. Message boxes are answered at once
 // (their one button, OK) after the test's message-box script has run.
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "toolkit/Dialogs.h"
 
 namespace vcl {
 class TForm;
@@ -68,8 +72,22 @@ struct ClipboardRecord {
 };
 const ClipboardRecord &Clipboard();
 
+// A save dialog as it was asked for, over its owner.
+struct SaveDialogRecord {
+    const TForm *owner;
+    TSaveRequest request;
+};
+// Every save dialog since Reset, oldest first.
+const std::vector<SaveDialogRecord> &SaveDialogs();
+// Answers each save dialog as the user would (the name typed and the kind
+// chosen in the list), or none to cancel. Without a script it is cancelled.
+void SetSaveDialogScript(std::function<std::optional<TSaveChoice>(const SaveDialogRecord &)> script);
+
 // The form last shown as the active window (null: none since Reset).
 TForm *ActiveForm();
+
+// A paint box's picture has the box's size and is white: the headless
+// backend draws no pixels.
 
 // Paints the box now, at its size, and returns the canvas calls, one line
 // each (see RecordingCanvas.h); how often it asked to be painted again; what

@@ -205,6 +205,14 @@ public:
         box.Paint(canvas);
         TheRecord().clipboard = {std::move(canvas.calls), svg};
     }
+    TBitmap Picture() override
+    {
+        const int width = std::max(Bounds().width, 0);
+        const int height = std::max(Bounds().height, 0);
+        RecordingCanvas canvas(width, height);
+        box.Paint(canvas);
+        return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0xFFFFFFFFu)};
+    }
 
     TPaintBox &box;
     int invalidations = 0;
@@ -384,6 +392,16 @@ void backend::ShowErrorBox(const std::string &caption, const std::string &text, 
         const auto script = record.boxScript;  // may replace itself
         script(record.boxes.back());
     }
+}
+
+std::optional<TSaveChoice> backend::AskSaveFileName(FormPeer &owner, const TSaveRequest &request)
+{
+    headless::Record &record = headless::TheRecord();
+    record.saveDialogs.push_back({&static_cast<headless::FormPeer &>(owner).form, request});
+    if (!record.saveScript)
+        return std::nullopt;
+    const auto script = record.saveScript;  // may replace itself
+    return script(record.saveDialogs.back());
 }
 
 void backend::SetBusyCursor(bool busy)

@@ -32,6 +32,18 @@ void Reset()
     record.quitRequested = false;
     record.activeForm = nullptr;
     record.clipboard = {};
+    record.saveDialogs.clear();
+    record.saveScript = nullptr;
+}
+
+const std::vector<SaveDialogRecord> &SaveDialogs()
+{
+    return TheRecord().saveDialogs;
+}
+
+void SetSaveDialogScript(std::function<std::optional<TSaveChoice>(const SaveDialogRecord &)> script)
+{
+    TheRecord().saveScript = std::move(script);
 }
 
 void SetMessageBoxScript(std::function<void(const MessageBoxRecord &)> script)

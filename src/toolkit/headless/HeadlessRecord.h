@@ -21,6 +21,8 @@ struct Record {
     int busyCursors = 0;
     bool quitRequested = false;
     TForm *activeForm = nullptr;
+    std::vector<SaveDialogRecord> saveDialogs;
+    std::function<std::optional<TSaveChoice>(const SaveDialogRecord &)> saveScript;
     ClipboardRecord clipboard;  // the form last shown as the active window
 };
 
