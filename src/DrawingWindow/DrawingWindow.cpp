@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "DrawingWindow/DrawingPlacement.h"
 #include "DrawingWindow/FigurePainter.h"
 #include "drawing/FigureSvg.h"
 #include "drawing/PngEncoder.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-// Between the main window's frame and this one's.
-constexpr int kGap = 16;
 // The first client size: room for a triangle and its longest labels.
 constexpr int kWidth = 600;
 constexpr int kHeight = 400;
@@ -85,10 +84,13 @@ TfrmDrawing::~TfrmDrawing()
 void TfrmDrawing::ShowBeside()
 {
     if (!placed_ && owner_) {
-        // Right of the main window, its top level with it; the window
-        // system keeps a window at its designed place on the screen.
-        SetLeft(owner_->Left() + owner_->ClientWidth() + kGap);
-        SetTop(owner_->Top());
+        // By the frames as the window system draws them, on the main window's screen.
+        const vcl::TRect own = BoundsRect();
+        const vcl::TRect place = DrawingWindowPlace(owner_->BoundsRect(), own.width, own.height, owner_->WorkArea());
+        if (place.width != own.width || place.height != own.height)
+            SetClientSize(ClientWidth() - (own.width - place.width), ClientHeight() - (own.height - place.height));
+        SetLeft(place.left);
+        SetTop(place.top);
         placed_ = true;
     }
     ShowInactive();

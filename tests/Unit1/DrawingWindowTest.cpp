@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawingWindow/DrawingPlacement.h"
 #include "MainWindowFixture.h"
 #include "drawing/Figure.h"
 #include "drawing/FigureSvg.h"
@@ -244,6 +245,67 @@ TEST_F(DrawingWindow, OpenedAfterACalculationShowsIt)
     Calculate("3", "4", "5");
     Form1->mnuViewDrawing->Click();
     EXPECT_EQ(Description().rfind("Triangle with side A 3", 0), 0u) << Description();
+}
+
+struct PlaceCase {
+    const char *title;
+    vcl::TRect main;
+    std::optional<vcl::TRect> screen;
+    vcl::TRect expected;
+};
+
+TEST(DrawingPlacement, BesideTheMainWindowElseOverItRightOfItsFields)
+{
+    const vcl::TRect main{228, 141, 446, 249};  // the designed place, in a frame
+    const int width = 616;
+    const int height = 460;
+    const PlaceCase cases[] = {
+        {"no screen edge: right", main, std::nullopt, {690, 141, width, height}},
+        {"room right", main, vcl::TRect{0, 0, 1920, 1080}, {690, 141, width, height}},
+        {"room left only", {1200, 141, 446, 249}, vcl::TRect{0, 0, 1920, 1080}, {568, 141, width, height}},
+        {"1024x768: over, narrower", main, vcl::TRect{0, 0, 1024, 768}, {428, 141, 596, height}},
+        {"800x600: over, narrower", main, vcl::TRect{0, 0, 800, 600}, {428, 140, 372, height}},
+        {"a panel above: kept below it", {228, 0, 446, 249}, vcl::TRect{0, 30, 1920, 1050}, {690, 30, width, height}},
+        {"a short screen: as high as it", main, vcl::TRect{0, 0, 1920, 300}, {690, 0, width, 300}},
+        {"too narrow to spare the fields", main, vcl::TRect{0, 0, 320, 480}, {80, 20, 240, height}},
+    };
+    for (const PlaceCase &c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(DrawingWindowPlace(c.main, width, height, c.screen), c.expected);
+    }
+}
+
+// The drawing window's first place on a small screen, with frames as a
+// window manager draws them.
+TEST_F(DrawingWindow, FirstPlaceIsByTheFramesAndKeepsTheFieldsInSight)
+{
+    struct Screen {
+        int width;
+        int height;
+    };
+    for (const Screen screen : {Screen{1920, 1080}, Screen{1024, 768}, Screen{800, 600}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        TearDown();  // a new main window for each screen
+        SetUp();
+        vcl::headless::SetFrameExtents(4, 23, 4, 4);
+        vcl::headless::SetScreen(vcl::headless::ScreenArea{0, 0, screen.width, screen.height});
+        const vcl::TRect main = Form1->BoundsRect();
+        ASSERT_EQ(main.width, Form1->ClientWidth() + 8);
+        Form1->mnuViewDrawing->Click();
+        TfrmDrawing &drawing = Drawing();
+        const vcl::TRect own = drawing.BoundsRect();
+        EXPECT_GE(own.left, 0);
+        EXPECT_GE(own.top, 0);
+        EXPECT_LE(own.left + own.width, screen.width);
+        EXPECT_LE(own.top + own.height, screen.height);
+        EXPECT_TRUE(own.left >= main.left + kFieldsKeptInSight || own.left + own.width <= main.left)
+            << own.left << " covers the fields";
+        if (screen.width == 1920) {
+            EXPECT_EQ(own.left, main.left + main.width + kDrawingGap);  // beside the frame, not the client area
+        }
+        EXPECT_EQ(drawing.PaintBox1->Width(), drawing.ClientWidth());
+        EXPECT_EQ(vcl::headless::ActiveForm(), Form1);
+    }
 }
 
 namespace fs = std::filesystem;

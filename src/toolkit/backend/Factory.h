@@ -58,6 +58,10 @@ void ShowErrorBox(const std::string &caption, const std::string &text, int x, in
 // list, or none when cancelled.
 std::optional<TSaveChoice> AskSaveFileName(FormPeer &owner, const TSaveRequest &request);
 
+// The available area (without panels and task bars) of the screen the form
+// is on, or would first show on; none where the system has no screen edge.
+std::optional<PeerRect> ScreenWorkArea(const FormPeer &form);
+
 // The busy cursor over every window, on or off.
 void SetBusyCursor(bool busy);
 

@@ -2,7 +2,8 @@
 // What the headless backend recorded, and how a test acts as the user.
 //
 // Forms have no frame (the outer size is the client size) and the screen is
-// endless; a control's focus is its form's record. Nothing blocks: a modal
+// endless, unless a test gives them one (SetFrameExtents, SetScreen); a
+// control's focus is its form's record. Nothing blocks: a modal
 // showing runs the test's modal script once, and a form the script leaves
 // open is closed as by its close box. Message boxes are answered at once
 // (their one button, OK) after the test's message-box script has run.
@@ -44,12 +45,23 @@ struct HelpRecord {
 // the scripts.
 const std::vector<MessageBoxRecord> &MessageBoxes();
 const std::vector<HelpRecord> &HelpRequests();
-void Reset();
+void Reset();  // also the frame extents and the screen
 
 // Runs while the box is up, before it is answered.
 void SetMessageBoxScript(std::function<void(const MessageBoxRecord &)> script);
 // Runs inside a form's modal showing, with the form shown.
 void SetModalScript(std::function<void(TForm &)> script);
+
+// Every form's frame from now on: this many pixels around its client area.
+void SetFrameExtents(int left, int top, int right, int bottom);
+// The screen's work area from now on (none: endless, as after Reset).
+struct ScreenArea {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+void SetScreen(std::optional<ScreenArea> area);
 
 // How many busy cursors are up.
 int BusyCursors();

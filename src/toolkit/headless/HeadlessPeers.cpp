@@ -54,7 +54,12 @@ public:
     TWindowHandle Handle() const override { return const_cast<FormPeer *>(this); }
     std::string Caption() const override { return caption; }
     void SetCaption(const std::string &text) override { caption = text; }
-    backend::PeerRect Frame() const override { return {left, top, clientWidth, clientHeight}; }
+    backend::PeerRect Frame() const override
+    {
+        const Record &record = TheRecord();
+        return {left, top, clientWidth + record.frameLeft + record.frameRight,
+                clientHeight + record.frameTop + record.frameBottom};
+    }
     void MoveTo(int x, int y) override
     {
         left = x;
@@ -402,6 +407,14 @@ std::optional<TSaveChoice> backend::AskSaveFileName(FormPeer &owner, const TSave
         return std::nullopt;
     const auto script = record.saveScript;  // may replace itself
     return script(record.saveDialogs.back());
+}
+
+std::optional<backend::PeerRect> backend::ScreenWorkArea(const FormPeer & /*form*/)
+{
+    const std::optional<headless::ScreenArea> &screen = headless::TheRecord().screen;
+    if (!screen)
+        return std::nullopt;
+    return PeerRect{screen->left, screen->top, screen->width, screen->height};
 }
 
 void backend::SetBusyCursor(bool busy)

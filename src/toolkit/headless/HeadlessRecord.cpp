@@ -34,6 +34,22 @@ void Reset()
     record.clipboard = {};
     record.saveDialogs.clear();
     record.saveScript = nullptr;
+    SetFrameExtents(0, 0, 0, 0);
+    record.screen.reset();
+}
+
+void SetFrameExtents(int left, int top, int right, int bottom)
+{
+    Record &record = TheRecord();
+    record.frameLeft = left;
+    record.frameTop = top;
+    record.frameRight = right;
+    record.frameBottom = bottom;
+}
+
+void SetScreen(std::optional<ScreenArea> area)
+{
+    TheRecord().screen = area;
 }
 
 const std::vector<SaveDialogRecord> &SaveDialogs()

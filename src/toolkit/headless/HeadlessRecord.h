@@ -23,7 +23,13 @@ struct Record {
     TForm *activeForm = nullptr;
     std::vector<SaveDialogRecord> saveDialogs;
     std::function<std::optional<TSaveChoice>(const SaveDialogRecord &)> saveScript;
-    ClipboardRecord clipboard;  // the form last shown as the active window
+    ClipboardRecord clipboard;
+    // Frame extents around every client area, and the screen's work area.
+    int frameLeft = 0;
+    int frameTop = 0;
+    int frameRight = 0;
+    int frameBottom = 0;
+    std::optional<ScreenArea> screen;  // the form last shown as the active window
 };
 
 Record &TheRecord();
