@@ -127,7 +127,8 @@ std::string TfrmDrawing::CurrentSvg() const
 
 void TfrmDrawing::mnuFileSaveAsClick(vcl::TComponent * /*sender*/)
 {
-    // The shortcut may come before the menu has shown itself disabled.
+    // Nothing to save without a triangle; the item is then disabled, but a
+    // call from code still arrives here.
     if (CurrentSvg().empty())
         return;
     const std::optional<vcl::TSaveChoice> choice =
@@ -143,8 +144,8 @@ void TfrmDrawing::mnuFileSaveAsClick(vcl::TComponent * /*sender*/)
     } else {
         bytes = CurrentSvg();
     }
-    std::string reason = bytes.empty() ? std::string("there is no picture to save")
-                                       : keskor::platform::files::ReplaceFile(choice->fileName, bytes);
+    const std::string reason = bytes.empty() ? std::string("there is no picture to save")
+                                             : keskor::platform::files::ReplaceFile(choice->fileName, bytes);
     if (!reason.empty())
         vcl::MessageDlg("The drawing could not be saved as \"" + choice->fileName + "\": " + reason + ".",
                         vcl::TMsgDlgType::mtError, vcl::TMsgDlgButtons::mbOK, 0);

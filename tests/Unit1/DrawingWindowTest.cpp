@@ -462,7 +462,7 @@ TEST_F(SaveDrawing, WithoutATriangleThereIsNothingToSave)
     EXPECT_TRUE(Drawing().mnuFileSaveAs->Enabled());
     Calculate("1", "2", "10");
     EXPECT_FALSE(Drawing().mnuFileSaveAs->Enabled());
-    // Its shortcut reaches the handler even so: it asks nothing.
+    // Chosen even so (from code), it asks nothing.
     SaveAs(vcl::TSaveChoice{In("t.svg"), 0});
     EXPECT_TRUE(vcl::headless::SaveDialogs().empty());
     EXPECT_TRUE(Names(folder_).empty());
