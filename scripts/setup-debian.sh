@@ -29,6 +29,7 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi   # what a screen reader reads
   orca                           # and a screen reader that says it
   librsvg2-bin                   # drawings rendered for comparison
+  zlib1g-dev                     # the PNG writer's files read back
   desktop-file-utils appstream
   lintian debootstrap           # the package check
 )

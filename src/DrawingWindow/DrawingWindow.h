@@ -3,6 +3,7 @@
 // never takes the focus when it changes, and closing it only hides it.
 
 #include <functional>
+#include <string>
 
 #include "drawing/Figure.h"
 #include "toolkit/Forms.h"
@@ -26,9 +27,14 @@ public:
 
     vcl::TPaintBox *PaintBox1;
     vcl::TMainMenu *MainMenu1;
+    vcl::TMenuItem *File1;
+    vcl::TMenuItem *mnuFileSaveAs;
     vcl::TMenuItem *Edit1;
     vcl::TMenuItem *mnuEditCopy;
 
+    // Asks where to save the triangle, and saves it as SVG or PNG by the
+    // name's extension; a failure is shown, and leaves no file behind.
+    void mnuFileSaveAsClick(vcl::TComponent *sender);
     // Puts the picture on the clipboard as an image and, for a triangle, as SVG.
     void mnuEditCopyClick(vcl::TComponent *sender);
 
@@ -39,6 +45,8 @@ public:
 
 private:
     keskor::drawing::Canvas CurrentCanvas() const;
+    // The triangle drawn at the window's size as SVG; empty when there is none.
+    std::string CurrentSvg() const;
     void PaintBox1Paint(vcl::TCanvas &canvas) const;
 
     vcl::TForm *owner_;

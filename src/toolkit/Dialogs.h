@@ -1,9 +1,14 @@
 #pragma once
-// Message dialogs.
+// Message dialogs and the dialog that asks where to save a file.
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vcl {
+
+class TForm;
 
 // Only the error dialog is used.
 enum class TMsgDlgType {
@@ -32,5 +37,39 @@ struct ScreenPoint {
 };
 ScreenPoint DialogPlace(int x, int y, int width, int height, int screenLeft, int screenTop, int screenWidth,
                         int screenHeight);
+
+// One kind of file a save dialog offers: its description as the list shows
+// it ("SVG picture (*.svg)") and its extension without the dot ("svg").
+struct TFileType {
+    std::string description;
+    std::string extension;
+};
+
+// What a save dialog asks: its title, the kinds of file (at least one), the
+// kind chosen at first and the name offered (may be empty).
+struct TSaveRequest {
+    std::string title;
+    std::vector<TFileType> types;
+    std::size_t typeIndex = 0;
+    std::string fileName;
+};
+
+// The user's answer: the file's name, ending in one of the request's
+// extensions, and the kind that extension names.
+struct TSaveChoice {
+    std::string fileName;
+    std::size_t typeIndex = 0;
+    friend bool operator==(const TSaveChoice &, const TSaveChoice &) = default;
+};
+
+// Shows the system's modal save dialog over `owner`; none when cancelled.
+// A name chosen without one of the offered extensions gets the chosen
+// kind's, so the extension always says what to write.
+std::optional<TSaveChoice> PromptForSaveFile(TForm &owner, const TSaveRequest &request);
+
+// The rule above on its own: the kind whose extension `fileName` ends in
+// (any case), else `fileName` with the chosen kind's extension added.
+TSaveChoice WithOfferedExtension(const std::string &fileName, std::size_t typeIndex,
+                                 const std::vector<TFileType> &types);
 
 }  // namespace vcl

@@ -54,6 +54,20 @@ void TForm::SetTop(int top)
     peer_->MoveTo(Left(), top);
 }
 
+TRect TForm::BoundsRect() const
+{
+    const backend::PeerRect frame = peer_->ExpectedFrame();
+    return {frame.left, frame.top, frame.width, frame.height};
+}
+
+std::optional<TRect> TForm::WorkArea() const
+{
+    const std::optional<backend::PeerRect> area = backend::ScreenWorkArea(*peer_);
+    if (!area)
+        return std::nullopt;
+    return TRect{area->left, area->top, area->width, area->height};
+}
+
 int TForm::ClientWidth() const
 {
     return peer_->ClientWidth();

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,15 @@ struct FormPlace {
 };
 FormPlace CentredOver(int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight, int width, int height);
 
+// A rectangle on the screen: its top-left corner and its size.
+struct TRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const TRect &, const TRect &) = default;
+};
+
 struct TBorderIcons {
     bool systemMenu = true;
     bool minimize = true;
@@ -75,6 +85,12 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
     void SetClientSize(int width, int height);
+    // The outer frame on the screen, as it is or, before the form first
+    // shows, as the window system is expected to make it.
+    TRect BoundsRect() const;
+    // The part of the form's screen that windows may take (without the
+    // panels and task bars); none where the system knows no screen edge.
+    std::optional<TRect> WorkArea() const;
 
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);

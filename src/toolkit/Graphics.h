@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -41,6 +42,13 @@ struct TPixelImage {
     int width;
     int height;
     const std::uint32_t *pixels;
+};
+
+// An image that owns its pixels: rows of 0xAARRGGBB, top row first.
+struct TBitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
 };
 
 enum class TAlignment {

@@ -32,6 +32,11 @@ void TPaintBox::CopyToClipboard(const std::string &svg)
     BoxPeerOf(Peer()).CopyToClipboard(svg);
 }
 
+TBitmap TPaintBox::Picture()
+{
+    return BoxPeerOf(Peer()).Picture();
+}
+
 void TPaintBox::Paint(TCanvas &canvas)
 {
     if (OnPaint)

@@ -30,6 +30,9 @@ public:
     // an image, with `svg` beside it as SVG text where it is not empty.
     void CopyToClipboard(const std::string &svg);
 
+    // The picture, painted now at the box's size, as the window shows it.
+    TBitmap Picture();
+
     TPaintEvent OnPaint;
 
     // For the platform part: paints the box on `canvas` now.

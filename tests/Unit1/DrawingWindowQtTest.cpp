@@ -1,13 +1,17 @@
 // The drawing window on Qt: the picture QPainter makes of a right, an obtuse
 // (height outside), a flat and a thin triangle, compared with the kept
 // pictures; the focus staying in the main window; the text alternative as
-// the picture's accessible description.
+// the picture's accessible description; Save As through Qt's file dialog.
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QImage>
 #include <QMimeData>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "ModalCatcher.h"
 
 #include "MainWindowQtSupport.h"
 #include "toolkit/PaintBox.h"
@@ -66,6 +70,46 @@ private slots:
         const QByteArray svg = copied->data(QStringLiteral("image/svg+xml"));
         QVERIFY(svg.startsWith("<?xml"));
         QVERIFY(svg.contains("B = 4"));
+    }
+
+    void saveAsWritesTheSvgAndThePictureAsShown()
+    {
+        Form1->mnuViewDrawing->Click();
+        Form1->frmDrawing->SetClientSize(600, 400);
+        Calculate(2, "3", "4", "5");
+        QWidget *picture = vcl::qt::Widget(Form1->frmDrawing->PaintBox1);
+        QTRY_COMPARE(picture->size(), QSize(600, 400));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString &name : {QStringLiteral("t.svg"), QStringLiteral("t.png")}) {
+            bool asked = false;
+            ModalCatcher catcher([&](QWidget *modal) {
+                auto *dialog = qobject_cast<QFileDialog *>(modal);
+                if (!dialog)
+                    return;
+                asked = dialog->windowTitle() == QStringLiteral("Save Drawing As") &&
+                        dialog->nameFilters() ==
+                            QStringList({QStringLiteral("SVG picture (*.svg)"), QStringLiteral("PNG picture (*.png)")});
+                dialog->selectFile(folder.filePath(name));
+                static_cast<QDialog *>(dialog)->accept();  // as the Save button does
+            });
+            Form1->frmDrawing->mnuFileSaveAs->Click();
+            QVERIFY2(asked, qPrintable(name));
+            QCOMPARE(catcher.ModalCount(), 1);  // and no error after it
+        }
+        QFile svg(folder.filePath(QStringLiteral("t.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray svgText = svg.readAll();
+        QVERIFY(svgText.startsWith("<?xml"));
+        QVERIFY(svgText.contains("C = 5"));
+        QVERIFY(svgText.contains("width=\"600\""));
+
+        // The saved picture is the window's, pixel for pixel.
+        const QImage saved(folder.filePath(QStringLiteral("t.png")));
+        QCOMPARE(saved.size(), QSize(600, 400));
+        const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     void pictures_data()

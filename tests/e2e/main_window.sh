@@ -2,8 +2,8 @@
 # Works the calculator's main window through a real X server the way a
 # person would: typing the known values, pressing Enter, reading the
 # results back through the clipboard, answering an error notice, opening
-# the drawing beside it (which leaves it the focus), and
-# leaving with Ctrl+X.
+# the drawing beside it (which leaves it the focus), saving the drawing as
+# SVG and PNG through the file dialog, and leaving with Ctrl+X.
 #   main_window.sh PROGRAM [DESKTOP_ENTRY]
 # DISPLAY must name a running X server (scripts/e2e.sh starts one).
 set -euo pipefail
@@ -176,6 +176,58 @@ keys Escape   # Clear, which the drawing follows
 type_text 13579
 expect_field sideA 13579
 poll has_focus "$main" || fail "the drawing window took the focus when it changed"
+
+step "3, 4, 5 and Enter: the drawing shows the triangle, its base (side B) in blue"
+keys alt+t Up Up   # the solving mode: SAA -> SSS
+keys Escape
+type_text $'3\t4\t5'
+keys Return
+expect_field area 6
+base_drawn() {
+  window_geometry "$drawing"
+  [ "$(count_colour "$drawing" 0 0 "$WIN_W" "$WIN_H" '#0066CC')" -gt 0 ]
+}
+poll base_drawn || fail "the drawing window does not show the base of 3, 4, 5"
+poll has_focus "$main" || fail "the drawing window took the focus when it drew the triangle"
+
+# Ctrl+S in the drawing window, the name typed into the dialog's name field
+# over the name it offers, and Enter.
+save_drawing_as() {  # file
+  xdotool windowfocus "$drawing"
+  poll has_focus "$drawing" || fail "the drawing window did not take the focus"
+  keys ctrl+s
+  local dialog
+  dialog="$(wait_for_window '^Save Drawing As$')"
+  xdotool windowfocus "$dialog"
+  poll has_focus "$dialog" || fail "the save dialog did not take the focus"
+  keys ctrl+a
+  type_text "$1"
+  keys Return
+  wait_until_gone '^Save Drawing As$'
+  poll test -s "$1" || fail "nothing was saved as $1"
+}
+
+step "Save As (Ctrl+S) writes an SVG that parses and a PNG that is the window's picture"
+save_drawing_as "$work/drawing.svg"
+python3 - "$work/drawing.svg" <<'PY' || fail "the saved SVG does not parse as an SVG drawing of 3, 4, 5"
+import sys
+import xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+texts = [text.text for text in root.iter("{http://www.w3.org/2000/svg}text")]
+assert root.tag == "{http://www.w3.org/2000/svg}svg", root.tag
+assert "B = 4" in texts, texts
+PY
+save_drawing_as "$work/drawing.png"
+read -r png_w png_h < <(identify -format '%w %h\n' "$work/drawing.png")
+# The paint box fills the window below its menu bar.
+window_geometry "$drawing"
+import -window "$drawing" "$work/drawing-window.png"
+convert "$work/drawing-window.png" -gravity SouthWest -crop "${png_w}x${png_h}+0+0" +repage "$work/drawing-shown.png"
+differing="$(compare -metric AE "$work/drawing.png" "$work/drawing-shown.png" null: 2>&1)" || true
+[ "$differing" = 0 ] || fail "the saved PNG (${png_w}x$png_h) differs from the window (${WIN_W}x$WIN_H) in $differing pixels"
+echo "   saved $(stat -c %s "$work/drawing.svg") bytes of SVG and a ${png_w}x$png_h PNG of $(stat -c %s "$work/drawing.png") bytes"
+xdotool windowfocus "$main"
+poll has_focus "$main" || fail "the main window did not take the focus back"
 
 step "Ctrl+X ends the program with exit status 0"
 quit_with_ctrl_x

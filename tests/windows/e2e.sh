@@ -10,7 +10,9 @@
 # both radio groups, Enter, Esc and Alt accelerators, the
 # error notice's place, the About window's version and web link, F1's help
 # window (its place, every topic from its list, Esc), a shortcut held back
-# under the modal About window, and Ctrl+X ending the program with status 0.
+# under the modal About window, the drawing window (Ctrl+D and View >
+# Drawing, following Calculate and Clear without taking the focus, Save As
+# through the system's dialog), and Ctrl+X ending the program with status 0.
 set -euo pipefail
 [ $# -eq 3 ] || { [ $# -eq 4 ] && [ "$4" = --window-fonts ]; } ||
   { echo "usage: $0 KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX [--window-fonts]" >&2; exit 2; }
@@ -218,6 +220,78 @@ wait_shown "Keskor Help"
 expect_topic "Keskor: solving a triangle"
 keys Tab Escape
 wait_gone "Keskor Help"
+
+echo "-- Ctrl+D: the drawing beside the main window follows Calculate and Clear, the main window keeping the focus"
+click_at Keskor SSS
+click_at Keskor 64,16
+keys ctrl+d
+wait_shown "Keskor Drawing"
+# The picture's text alternative is its window's text.
+drawing_text() { texts "Keskor Drawing" | awk -F'\t' '$1 == "KeskorPaintBox" { print $5; exit }'; }
+expect_drawing() {
+  local got=""
+  for _ in $(seq 1 25); do
+    got="$(drawing_text)"
+    [ "${got#"$1"}" != "$got" ] && return 0
+    sleep 0.2
+  done
+  fail "the drawing says '$got', not '$1...'"
+}
+keys Escape
+typed 3; keys Tab; typed 4; keys Tab; typed 5; keys Return  # into the main window: it kept the focus
+expect_text Keskor 232,120 6
+expect_drawing "Triangle with side A 3, side B 4, side C 5;"
+read -r _ main_left main_top main_right main_bottom < <(texts Keskor | head -n1)
+read -r _ drawing_left drawing_top drawing_right drawing_bottom < <(texts "Keskor Drawing" | head -n1)
+echo "main window $main_left,$main_top-$main_right,$main_bottom; drawing $drawing_left,$drawing_top-$drawing_right,$drawing_bottom"
+[ "$drawing_left" -ge 0 ] && [ "$drawing_top" -ge 0 ] && [ "$drawing_right" -le 1024 ] && [ "$drawing_bottom" -le 768 ] ||
+  fail "the drawing window is not wholly on the screen"
+[ "$drawing_left" -ge $((main_left + 200)) ] || [ "$drawing_right" -le "$main_left" ] ||
+  fail "the drawing window covers the main window's fields"
+keys Escape
+expect_text Keskor 232,120 ""
+expect_drawing "Nothing to draw: the fields are empty."
+
+echo "-- Alt+F4 hides the drawing; View > Drawing shows it again, the main window keeping the focus"
+xdotool search --name '^Keskor Drawing$' windowactivate --sync >/dev/null 2>&1 || true
+keys alt+F4
+wait_gone "Keskor Drawing"
+kill -0 "$app" 2>/dev/null || fail "closing the drawing window ended the program"
+click_at Keskor 64,16
+keys alt+v; keys d
+wait_shown "Keskor Drawing"
+typed 3; keys Tab; typed 4; keys Tab; typed 5; keys Return
+expect_text Keskor 232,120 6
+expect_drawing "Triangle with side A 3, side B 4, side C 5;"
+
+echo "-- Save As (Ctrl+S) in the drawing window writes the SVG and the PNG through the system's dialog"
+saved="$(mktemp -d)"
+save_drawing_as() {  # file
+  xdotool search --name '^Keskor Drawing$' windowactivate --sync >/dev/null 2>&1 || true
+  keys ctrl+s
+  wait_shown "Save Drawing As"
+  keys ctrl+a
+  typed "Z:${1//\//\\}"; keys Return  # the dialog takes the path with backslashes only
+  wait_gone "Save Drawing As"
+  for _ in $(seq 1 50); do [ -s "$1" ] && return 0; sleep 0.1; done
+  fail "nothing was saved as $1"
+}
+save_drawing_as "$saved/drawing.svg"
+save_drawing_as "$saved/drawing.png"
+python3 -c 'import sys, xml.etree.ElementTree as t; r = t.parse(sys.argv[1]).getroot(); assert r.tag.endswith("}svg"), r.tag' \
+  "$saved/drawing.svg" || fail "the saved SVG does not parse"
+grep -q '>B = 4<' "$saved/drawing.svg" || fail "the saved SVG is not the triangle 3, 4, 5"
+[ "$(head -c 8 "$saved/drawing.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the saved PNG is no PNG"
+read -r png_w png_h < <(identify -format '%w %h\n' "$saved/drawing.png")
+# The window shows the same: the picture fills the client area below the menu bar.
+read -r _ drawing_left drawing_top drawing_right drawing_bottom < <(texts "Keskor Drawing" | head -n1)
+centre="$(texts "Keskor Drawing" | awk -F'\t' '$1 == "KeskorPaintBox" { print $4; exit }')"
+import -window root -crop "${png_w}x${png_h}+$((${centre%,*} - png_w / 2))+$((${centre#*,} - png_h / 2))" +repage "$saved/shown.png"
+differing="$(compare -metric AE "$saved/drawing.png" "$saved/shown.png" null: 2>&1)" || true
+echo "saved ${png_w}x$png_h PNG: $differing pixels differ from the window"
+[ "${differing%%.*}" -le 0 ] 2>/dev/null || fail "the saved PNG differs from the window in $differing pixels"
+rm -rf "$saved"
+click_at Keskor 64,16
 
 echo "-- Ctrl+X in an edit field ends the program with status 0"
 click_at Keskor 64,48

@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "toolkit/Dialogs.h"
 #include "toolkit/backend/Peers.h"
 
 namespace vcl {
@@ -50,6 +52,15 @@ std::unique_ptr<TimerPeer> MakeTimerPeer(TTimer &timer);
 // a negative coordinate keeping the screen-centred value. Returns once it
 // is closed, with the window that was active before active again.
 void ShowErrorBox(const std::string &caption, const std::string &text, int x, int y);
+
+// A modal save-file dialog over `owner` offering the request's kinds of
+// file; the name as the user gave it (UTF-8) and the kind chosen in the
+// list, or none when cancelled.
+std::optional<TSaveChoice> AskSaveFileName(FormPeer &owner, const TSaveRequest &request);
+
+// The available area (without panels and task bars) of the screen the form
+// is on, or would first show on; none where the system has no screen edge.
+std::optional<PeerRect> ScreenWorkArea(const FormPeer &form);
 
 // The busy cursor over every window, on or off.
 void SetBusyCursor(bool busy);

@@ -106,6 +106,8 @@ public:
     // Puts the picture, painted now at the box's size, on the clipboard as
     // an image, with `svg` beside it as SVG text where it is not empty.
     virtual void CopyToClipboard(const std::string &svg) = 0;
+    // The picture, painted now at the box's size as it shows on the screen.
+    virtual TBitmap Picture() = 0;
 };
 
 class MenuItemPeer {

@@ -54,7 +54,12 @@ public:
     TWindowHandle Handle() const override { return const_cast<FormPeer *>(this); }
     std::string Caption() const override { return caption; }
     void SetCaption(const std::string &text) override { caption = text; }
-    backend::PeerRect Frame() const override { return {left, top, clientWidth, clientHeight}; }
+    backend::PeerRect Frame() const override
+    {
+        const Record &record = TheRecord();
+        return {left, top, clientWidth + record.frameLeft + record.frameRight,
+                clientHeight + record.frameTop + record.frameBottom};
+    }
     void MoveTo(int x, int y) override
     {
         left = x;
@@ -204,6 +209,14 @@ public:
         RecordingCanvas canvas(Bounds().width, Bounds().height);
         box.Paint(canvas);
         TheRecord().clipboard = {std::move(canvas.calls), svg};
+    }
+    TBitmap Picture() override
+    {
+        const int width = std::max(Bounds().width, 0);
+        const int height = std::max(Bounds().height, 0);
+        RecordingCanvas canvas(width, height);
+        box.Paint(canvas);
+        return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0xFFFFFFFFu)};
     }
 
     TPaintBox &box;
@@ -384,6 +397,24 @@ void backend::ShowErrorBox(const std::string &caption, const std::string &text, 
         const auto script = record.boxScript;  // may replace itself
         script(record.boxes.back());
     }
+}
+
+std::optional<TSaveChoice> backend::AskSaveFileName(FormPeer &owner, const TSaveRequest &request)
+{
+    headless::Record &record = headless::TheRecord();
+    record.saveDialogs.push_back({&static_cast<headless::FormPeer &>(owner).form, request});
+    if (!record.saveScript)
+        return std::nullopt;
+    const auto script = record.saveScript;  // may replace itself
+    return script(record.saveDialogs.back());
+}
+
+std::optional<backend::PeerRect> backend::ScreenWorkArea(const FormPeer & /*form*/)
+{
+    const std::optional<headless::ScreenArea> &screen = headless::TheRecord().screen;
+    if (!screen)
+        return std::nullopt;
+    return PeerRect{screen->left, screen->top, screen->width, screen->height};
 }
 
 void backend::SetBusyCursor(bool busy)

@@ -32,6 +32,34 @@ void Reset()
     record.quitRequested = false;
     record.activeForm = nullptr;
     record.clipboard = {};
+    record.saveDialogs.clear();
+    record.saveScript = nullptr;
+    SetFrameExtents(0, 0, 0, 0);
+    record.screen.reset();
+}
+
+void SetFrameExtents(int left, int top, int right, int bottom)
+{
+    Record &record = TheRecord();
+    record.frameLeft = left;
+    record.frameTop = top;
+    record.frameRight = right;
+    record.frameBottom = bottom;
+}
+
+void SetScreen(std::optional<ScreenArea> area)
+{
+    TheRecord().screen = area;
+}
+
+const std::vector<SaveDialogRecord> &SaveDialogs()
+{
+    return TheRecord().saveDialogs;
+}
+
+void SetSaveDialogScript(std::function<std::optional<TSaveChoice>(const SaveDialogRecord &)> script)
+{
+    TheRecord().saveScript = std::move(script);
 }
 
 void SetMessageBoxScript(std::function<void(const MessageBoxRecord &)> script)

@@ -21,7 +21,15 @@ struct Record {
     int busyCursors = 0;
     bool quitRequested = false;
     TForm *activeForm = nullptr;
-    ClipboardRecord clipboard;  // the form last shown as the active window
+    std::vector<SaveDialogRecord> saveDialogs;
+    std::function<std::optional<TSaveChoice>(const SaveDialogRecord &)> saveScript;
+    ClipboardRecord clipboard;
+    // Frame extents around every client area, and the screen's work area.
+    int frameLeft = 0;
+    int frameTop = 0;
+    int frameRight = 0;
+    int frameBottom = 0;
+    std::optional<ScreenArea> screen;  // the form last shown as the active window
 };
 
 Record &TheRecord();

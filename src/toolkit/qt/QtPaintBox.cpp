@@ -144,6 +144,31 @@ public:
     }
     void CopyToClipboard(const std::string &svg) override
     {
+        const QImage image = Painted();
+        auto data = std::make_unique<QMimeData>();
+        data->setImageData(image);
+        if (!svg.empty())
+            data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(svg));
+        QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it
+    }
+
+    TBitmap Picture() override
+    {
+        const QImage image = Painted().convertToFormat(QImage::Format_ARGB32);
+        TBitmap picture{image.width(), image.height(), {}};
+        picture.pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            picture.pixels.insert(picture.pixels.end(), row, row + image.width());
+        }
+        return picture;
+    }
+
+private:
+    // The box painted now at its size, as the screen shows it (one pixel a
+    // window pixel), on white.
+    QImage Painted() const
+    {
         QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         {
@@ -153,14 +178,9 @@ public:
             PainterCanvas canvas(painter, image.width(), image.height());
             box_.Paint(canvas);
         }
-        auto data = std::make_unique<QMimeData>();
-        data->setImageData(image);
-        if (!svg.empty())
-            data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(svg));
-        QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it
+        return image;
     }
 
-private:
     TPaintBox &box_;
 };
 

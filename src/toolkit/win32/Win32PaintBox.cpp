@@ -2,6 +2,7 @@
 // through an off-screen bitmap so that a new picture never flickers.
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 #include <vector>
@@ -220,8 +221,10 @@ HGLOBAL GlobalCopy(const void *bytes, std::size_t size)
     return nullptr;
 }
 
-// The box painted now into a bottom-up 32-bit DIB: the header, then the rows.
-std::vector<unsigned char> PaintedDib(HWND window, TPaintBox &box)
+// The box painted now into a 32-bit DIB section of the box's size, white
+// below the picture: its header, then its rows (bottom-up, or top-down when
+// asked) of blue, green, red and a byte the system leaves 0.
+std::vector<unsigned char> PaintedDib(HWND window, TPaintBox &box, bool topDown = false)
 {
     RECT client{};
     GetClientRect(window, &client);
@@ -232,7 +235,7 @@ std::vector<unsigned char> PaintedDib(HWND window, TPaintBox &box)
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biHeight = topDown ? -height : height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -262,6 +265,25 @@ std::vector<unsigned char> PaintedDib(HWND window, TPaintBox &box)
     return dib;
 }
 
+// The same painting as the screen's (through the same GDI calls), as opaque
+// 0xAARRGGBB pixels, top row first.
+TBitmap PaintedPicture(HWND window, TPaintBox &box)
+{
+    const std::vector<unsigned char> dib = PaintedDib(window, box, true);
+    if (dib.empty())
+        return {};
+    BITMAPINFOHEADER header{};
+    std::memcpy(&header, dib.data(), sizeof header);
+    TBitmap picture{header.biWidth, -header.biHeight, {}};
+    const unsigned char *pixel = dib.data() + sizeof header;
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+    for (std::uint32_t &value : picture.pixels) {
+        value = 0xFF000000u | (std::uint32_t{pixel[2]} << 16) | (std::uint32_t{pixel[1]} << 8) | pixel[0];
+        pixel += 4;
+    }
+    return picture;
+}
+
 class PaintBoxPeer final : public WindowPeer<backend::PaintBoxPeer> {
 public:
     PaintBoxPeer(FormPeer &form, TPaintBox &box) : WindowPeer(MakePaintBoxWindow(form), form, &box), box_(box) {}
@@ -282,6 +304,8 @@ public:
         }
         CloseClipboard();
     }
+
+    TBitmap Picture() override { return PaintedPicture(window, box_); }
 
     void Invalidate() override { InvalidateRect(window, nullptr, FALSE); }
     // The system's accessibility proxy names a window of an unknown class by its text.
