@@ -19,6 +19,7 @@ run_packages=(
   nlohmann-json3-dev             # keskor-solve's JSON output
   binutils-mingw-w64-x86-64      # windres compiles the embedded version block
   fonts-wine fonts-dejavu-core   # the window font and its fallback
+  zlib1g-dev                     # the drawing's PNG files
 )
 test_packages=(
   python3
@@ -29,7 +30,6 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi   # what a screen reader reads
   orca                           # and a screen reader that says it
   librsvg2-bin                   # drawings rendered for comparison
-  zlib1g-dev                     # the PNG writer's files read back
   desktop-file-utils appstream
   lintian debootstrap           # the package check
 )
@@ -45,6 +45,7 @@ style_packages=(
 windows_packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix   # std::thread needs the posix thread model
   googletest                     # GoogleTest's sources, built with the cross compiler
+  libz-mingw-w64-dev             # zlib for the Windows programs' PNG files
   wine64                         # runs the x86-64 tests
   python3                        # packs the zip (scripts/build-windows-zip.sh)
   xvfb openbox xdotool x11-utils imagemagick   # the windowed program's end-to-end test and picture
