@@ -14,6 +14,7 @@
 #include "AboutSettings.h"
 #include "GetVerInfo/GetVerInfo.h"
 #include "KeskorVersion.h"
+#include "StartUpWindows.h"
 #include "Unit1/Unit1.h"
 #include "toolkit/Controls.h"
 #include "toolkit/StdCtrls.h"
@@ -21,24 +22,9 @@
 
 namespace {
 
-class AboutWindow : public ::testing::Test {
+class AboutWindow : public StartUpWindows {
 protected:
-    void SetUp() override
-    {
-        vcl::headless::Reset();
-        vcl::Application->SetTitle("Keskor");
-        vcl::Application->CreateForm(Form1);
-        vcl::Application->CreateForm(frmAbout);
-        Form1->Show();
-    }
-    void TearDown() override
-    {
-        delete frmAbout;
-        frmAbout = nullptr;
-        delete Form1;
-        Form1 = nullptr;
-        vcl::headless::Reset();
-    }
+    static void SetUpTestSuite() { vcl::Application->SetTitle("Keskor"); }
 };
 
 TEST_F(AboutWindow, IsMadeHiddenAfterTheMainWindow)

@@ -6,14 +6,13 @@
 
 #include <string>
 
-#include "About/About.h"
+#include "StartUpWindows.h"
 #include "Unit1/Unit1.h"
 #include "platform/x87/FpuControl.h"
 #include "toolkit/Controls.h"
 #include "toolkit/StdCtrls.h"
-#include "toolkit/headless/Headless.h"
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public StartUpWindows {
 protected:
     static void SetUpTestSuite()
     {
@@ -21,23 +20,6 @@ protected:
         keskor::platform::LoadProgramFpuSetting();
         vcl::Application->SetTitle("Keskor");
         vcl::Application->SetHelpFile("KESKOR.HLP");
-    }
-
-    void SetUp() override
-    {
-        vcl::headless::Reset();
-        vcl::Application->CreateForm(Form1);
-        vcl::Application->CreateForm(frmAbout);
-        Form1->Show();
-    }
-
-    void TearDown() override
-    {
-        delete frmAbout;
-        frmAbout = nullptr;
-        delete Form1;
-        Form1 = nullptr;
-        vcl::headless::Reset();
     }
 
     static vcl::TControl *ControlNamed(const std::string &name)

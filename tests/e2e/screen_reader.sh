@@ -25,10 +25,23 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$wor
 export XDG_CACHE_HOME="$work/home/cache" GSETTINGS_BACKEND=memory
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 speech="$work/orca.debug"
-orca_pid=""
+orca_pid=""  # script(1), whose child is Orca
+# Orca will not start while another Orca of the same user runs, so the
+# scenario waits for one still ending, and ends its own before it returns.
+other_orca() {
+  pgrep -u "$(id -u)" -x orca
+}
+no_other_orca() {
+  [ -z "$(other_orca)" ]
+}
 stop_orca() {
   # It says goodbye on SIGTERM; one that hangs over that is killed.
   if [ -n "$orca_pid" ]; then
+    local reader
+    for reader in $(pgrep -P "$orca_pid" -x orca); do
+      kill "$reader" 2>/dev/null || true
+      poll has_ended "$reader" || kill -KILL "$reader" 2>/dev/null || true
+    done
     kill "$orca_pid" 2>/dev/null || true
     poll has_ended "$orca_pid" || kill -KILL "$orca_pid" 2>/dev/null || true
     wait "$orca_pid" 2>/dev/null || true
@@ -86,7 +99,8 @@ settle() {
 step "the screen reader starts"
 # Its debug file is written in blocks unless it is a terminal: it gets a
 # terminal of its own from script(1), which copies it to the file at once.
-script -qfec "orca -u '$work/orca-settings' --debug-file=/dev/tty" "$speech" >/dev/null 2>&1 </dev/null &
+poll no_other_orca || fail "another Orca of this user is running (process $(other_orca | paste -sd' '))"
+script -qfec "exec orca -u '$work/orca-settings' --debug-file=/dev/tty" "$speech" >/dev/null 2>&1 </dev/null &
 orca_pid=$!
 hear 0 "Screen reader on."
 # What a desktop does when it turns its screen reader on: programs that start

@@ -23,9 +23,10 @@ public:
     {
         return Real().actualSize(size, mode, state);
     }
+    // At 1x: without a scale, the real icon would take the screen's.
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Real().pixmap(size, mode, state);
+        return Real().pixmap(size, 1.0, mode, state);
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {

@@ -27,6 +27,7 @@
 #include "toolkit/qt/QtAccess.h"
 #include "toolkit/qt/QtFont.h"
 #include "toolkit/qt/QtHelpWindow.h"
+#include "toolkit/qt/WholeScaleStyle.h"
 
 namespace vcl {
 
@@ -64,8 +65,9 @@ public:
     {
         // The classic look the windows were laid out for.
         if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
-            auto *style = new DeferredIconStyle(new ClassicLookStyle(windows));  // each owns the one it wraps
-            QApplication::setStyle(style);                                       // owns style
+            auto *style = new DeferredIconStyle(
+                new WholeScaleStyle(new ClassicLookStyle(windows)));  // each owns the one it wraps
+            QApplication::setStyle(style);                            // owns style
             QApplication::setPalette(style->standardPalette());
         }
         LoadWindowFonts();
