@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fonts/StrikeCache.h"
 #include "platform/fonts/WindowsBitmapFont.h"
 
 namespace vcl {
@@ -88,7 +89,8 @@ public:
                 missing.push_back(key);
         }
         if (!missing.empty() && !file_.empty()) {
-            for (const keskor::platform::PcfFont &strike : keskor::platform::BitmapFontToPcf(file_, missing)) {
+            for (const keskor::platform::PcfFont &strike : keskor::platform::CachedBitmapFontToPcf(
+                     keskor::platform::FontCacheFolder(), source_, file_, missing)) {
                 const QByteArray pcf(reinterpret_cast<const char *>(strike.pcf.data()),
                                      static_cast<qsizetype>(strike.pcf.size()));
                 tried_[{strike.pixelHeight, strike.bold}] = QFontDatabase::addApplicationFontFromData(pcf) >= 0;
@@ -131,6 +133,8 @@ private:
     static std::pair<int, bool> Key(const keskor::platform::StrikeKey &key) { return {key.pixelHeight, key.bold}; }
 
     std::vector<unsigned char> file_ = keskor::platform::ReadFontFile(kWindowFontFile);
+    // Converted strikes are kept between runs, as long as this file stays the same.
+    keskor::platform::FontSource source_ = keskor::platform::DescribeFontSource(kWindowFontFile, file_);
     std::map<std::pair<int, bool>, bool> tried_;  // strike -> loaded
     std::map<std::pair<int, bool>, std::map<char32_t, int>> advances_;
     std::map<std::pair<int, bool>, bool> squares_;  // strike -> loaded
