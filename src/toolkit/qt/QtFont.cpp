@@ -215,17 +215,15 @@ qreal LookAlikePixels(QFont lookAlike, keskor::platform::StrikeKey strike)
 
 bool LoadWindowFonts()
 {
-    // What the windows are built with, before any control measures text: a
-    // font added later makes Qt drop every font it has already looked up,
-    // and look them up again. That is the default size in both weights and
-    // the next size in bold, for headings; other strikes load when first
-    // asked for. One pass over the file reads all three.
+    // What the main window is built with, before any control measures
+    // text: a font added later makes Qt drop every font it has already
+    // looked up, and look them up again. That is the default size in both
+    // weights; other strikes (the About window's heading) load when first
+    // asked for, after the main window is on screen.
     if (DeviceRatio() != 1.0)
         return false;  // scaled: strikes load when a size has one
     const int strike = StrikeFor(PixelsOf(TFont{}));
-    const keskor::platform::StrikeKey heading{kWindowFontStrikes[1], true};
     const keskor::platform::StrikeKey defaults[] = {{strike, false}, {strike, true}};
-    LoadWindowStrikes({{defaults[0], defaults[1], heading}});
     return LoadWindowStrikes(defaults);
 }
 
