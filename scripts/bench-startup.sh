@@ -15,6 +15,9 @@
 # comes first. Both programs run on the same single CPU (CPU, default 0):
 # the CPUs of a virtual machine can differ in speed, and alternating runs
 # left to the scheduler tended to land each program on a different one.
+# With valgrind installed, the instructions each program runs until its
+# first frame are counted too (callgrind, one run each, offscreen): a
+# figure that other work on the machine does not sway.
 #
 #   BUILD_DIR  build directory (default: build), configured if needed
 #   RUNS       measured runs of each program per platform (default: 9)
@@ -37,7 +40,7 @@ minimal="$build/bench/startup/startup_minimal_window"
 harness="$(mktemp)"
 trap 'rm -f "$harness"' EXIT
 cat >"$harness" <<'PY'
-import os, re, selectors, signal, statistics, subprocess, sys, time
+import os, re, selectors, shutil, signal, statistics, subprocess, sys, tempfile, time
 
 keskor, minimal, runs, platform = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 report = re.compile(rb"first-paint (\d+\.\d+)")
@@ -100,6 +103,31 @@ print(f"  keskor / minimal: start-up {kt / mt:.3f}, memory {kr / mr:.3f} (goals:
 pairs = zip(results["keskor"], results["minimal Qt window"])
 paired = statistics.median(k[0] / m[0] for k, m in pairs)
 print(f"  median of paired start-up ratios: {paired:.3f}")
+
+if platform == "offscreen" and shutil.which("valgrind"):
+    def instructions(command):
+        with tempfile.TemporaryDirectory() as folder:
+            out = os.path.join(folder, "callgrind.out")
+            env = dict(os.environ, QT_QPA_PLATFORM=platform, KESKOR_REPORT_FIRST_PAINT="1")
+            process = subprocess.Popen(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out] + command,
+                                       env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            pending = b""
+            while not report.search(pending):
+                chunk = os.read(process.stdout.fileno(), 65536)
+                if not chunk:
+                    raise SystemExit(f"no first paint reported by {command[0]} under callgrind")
+                pending += chunk
+            process.send_signal(signal.SIGTERM)
+            process.communicate(timeout=60)
+            with open(out) as profile:
+                for line in profile:
+                    if line.startswith(("totals:", "summary:")):
+                        return int(line.split()[1])
+        raise SystemExit("callgrind wrote no totals")
+    counts = {name: instructions(command) for name, command in programs}
+    kc, mc = counts["keskor"], counts["minimal Qt window"]
+    print(f"  instructions to the first frame (callgrind): keskor {kc / 1e6:.1f} M, "
+          f"minimal {mc / 1e6:.1f} M, ratio {kc / mc:.3f}")
 PY
 
 taskset -c "$cpu" python3 "$harness" "$keskor" "$minimal" "$runs" offscreen

@@ -32,6 +32,7 @@ test_packages=(
   librsvg2-bin                   # drawings rendered for comparison
   desktop-file-utils appstream
   lintian debootstrap           # the package check
+  valgrind                       # instruction counts in the benchmarks (callgrind)
 )
 package_packages=(
   help2man file dpkg-dev         # manual pages, shlibdeps and CPack's DEB generator

@@ -271,8 +271,9 @@ void TForm1::mnuHelpContentsClick(vcl::TComponent * /*sender*/)
 
 void TForm1::mnuHelpAboutClick(vcl::TComponent * /*sender*/)
 {
-    if (frmAbout)  // created at start-up, after this window
-        frmAbout->ShowModal();
+    if (!frmAbout)  // made on first use, not at start-up
+        vcl::Application->CreateForm(frmAbout);
+    frmAbout->ShowModal();
 }
 
 void TForm1::ShowErrorNotice(const std::string &message, int dx)

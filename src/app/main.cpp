@@ -1,6 +1,7 @@
 // Start-up: the application object, its title and help file, the main
-// window, the hidden About window, then the event loop until the main
-// window closes.
+// window, then the event loop until the main window closes. The About
+// window is made when first asked for (Help > About): building it, and
+// its heading's font, would only delay the main window's first frame.
 
 #include "About/About.h"
 #include "Unit1/Unit1.h"
@@ -22,7 +23,6 @@ int main(int argc, char **argv)
     vcl::Application->SetHelpFile("KESKOR.HLP");
     vcl::Application->SetHelpFolders(keskor::app::HelpFolders(vcl::Application->ExeName()));
     vcl::Application->CreateForm(Form1);
-    vcl::Application->CreateForm(frmAbout);
     vcl::Application->Run();
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The two windows as start-up makes them: the main window first, then the
-// hidden About window, both owned by the application object.
+// The two windows: the main window first, then the hidden About window
+// (which the program makes on the first Help > About), both owned by the
+// application object.
 
 #include <QString>
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fonts/StrikeCache.h"
 #include "platform/fonts/WindowsBitmapFont.h"
 
 namespace vcl {
@@ -88,7 +89,8 @@ public:
                 missing.push_back(key);
         }
         if (!missing.empty() && !file_.empty()) {
-            for (const keskor::platform::PcfFont &strike : keskor::platform::BitmapFontToPcf(file_, missing)) {
+            for (const keskor::platform::PcfFont &strike : keskor::platform::CachedBitmapFontToPcf(
+                     keskor::platform::FontCacheFolder(), source_, file_, missing)) {
                 const QByteArray pcf(reinterpret_cast<const char *>(strike.pcf.data()),
                                      static_cast<qsizetype>(strike.pcf.size()));
                 tried_[{strike.pixelHeight, strike.bold}] = QFontDatabase::addApplicationFontFromData(pcf) >= 0;
@@ -131,6 +133,8 @@ private:
     static std::pair<int, bool> Key(const keskor::platform::StrikeKey &key) { return {key.pixelHeight, key.bold}; }
 
     std::vector<unsigned char> file_ = keskor::platform::ReadFontFile(kWindowFontFile);
+    // Converted strikes are kept between runs, as long as this file stays the same.
+    keskor::platform::FontSource source_ = keskor::platform::DescribeFontSource(kWindowFontFile, file_);
     std::map<std::pair<int, bool>, bool> tried_;  // strike -> loaded
     std::map<std::pair<int, bool>, std::map<char32_t, int>> advances_;
     std::map<std::pair<int, bool>, bool> squares_;  // strike -> loaded
@@ -211,17 +215,15 @@ qreal LookAlikePixels(QFont lookAlike, keskor::platform::StrikeKey strike)
 
 bool LoadWindowFonts()
 {
-    // What the windows are built with, before any control measures text: a
-    // font added later makes Qt drop every font it has already looked up,
-    // and look them up again. That is the default size in both weights and
-    // the next size in bold, for headings; other strikes load when first
-    // asked for. One pass over the file reads all three.
+    // What the main window is built with, before any control measures
+    // text: a font added later makes Qt drop every font it has already
+    // looked up, and look them up again. That is the default size in both
+    // weights; other strikes (the About window's heading) load when first
+    // asked for, after the main window is on screen.
     if (DeviceRatio() != 1.0)
         return false;  // scaled: strikes load when a size has one
     const int strike = StrikeFor(PixelsOf(TFont{}));
-    const keskor::platform::StrikeKey heading{kWindowFontStrikes[1], true};
     const keskor::platform::StrikeKey defaults[] = {{strike, false}, {strike, true}};
-    LoadWindowStrikes({{defaults[0], defaults[1], heading}});
     return LoadWindowStrikes(defaults);
 }
 

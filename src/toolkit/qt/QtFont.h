@@ -12,8 +12,8 @@ namespace vcl {
 
 // Makes the window font available: Debian's fonts-wine ships a bitmap
 // "MS Sans Serif" that fontconfig does not offer by itself. Loads the
-// default size in both weights and the next size in bold (other strikes
-// load when first asked for). True when the default size loaded.
+// default size in both weights (other strikes load when first asked for).
+// True when it loaded.
 bool LoadWindowFonts();
 
 // The Qt font for a designed font, sized in pixels at 96 pixels per inch.
