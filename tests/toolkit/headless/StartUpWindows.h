@@ -1,7 +1,8 @@
 #pragma once
-// The program's windows as start-up makes them, on the headless backend:
-// each test gets a fresh main window, shown, with the About window made
-// hidden behind it, and nothing left over from the test before.
+// The program's windows on the headless backend: each test gets a fresh
+// main window, shown, with the About window made hidden behind it (the
+// program makes it on the first Help > About; these tests want it at hand),
+// and nothing left over from the test before.
 
 #include <gtest/gtest.h>
 
