@@ -5,8 +5,8 @@
 # Checks that the fields, the results and the right-angle notice sit where
 # the design puts them scaled by DPI/96, that the error notice is placed by
 # the scaled offsets from the main window and the About window centred over
-# it, and keeps pictures of the main and About windows as
-# PICTURES-main-window.png and PICTURES-about.png.
+# it, and keeps pictures of the main, About, drawing and help windows as
+# PICTURES-main-window.png, -about.png, -drawing.png and -help.png.
 set -euo pipefail
 [ $# -eq 5 ] || { echo "usage: $0 KESKOR.EXE KESKOR-WINDOW-TEXTS.EXE WINEPREFIX DPI PICTURES" >&2; exit 2; }
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -120,6 +120,20 @@ picture About... "$pictures-about.png"
 keys Return
 wait_gone About...
 
+echo "-- the drawing window and the help window"
+keys ctrl+d
+wait_shown "Keskor Drawing"
+sleep 0.5
+picture "Keskor Drawing" "$pictures-drawing.png"
+xdotool search --onlyvisible --name '^Keskor$' windowactivate --sync 2>/dev/null || true
+keys F1
+wait_shown "Keskor Help"
+sleep 0.5
+picture "Keskor Help" "$pictures-help.png"
+keys Escape
+wait_gone "Keskor Help"
+
+xdotool search --onlyvisible --name '^Keskor$' windowactivate --sync 2>/dev/null || true
 keys ctrl+x
 for _ in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$app" 2>/dev/null && fail "Ctrl+X did not end the program"

@@ -59,6 +59,7 @@ struct HelpWindowState {
     WNDPROC textProcedure = nullptr;
     int dpi = kDesignDpi;  // the density the window is drawn at
     FontHandle font{TFont{}};
+    std::string face;     // the font's face, for the topic's text too
     int widestTitle = 0;  // in pixels, in the list
     std::shared_ptr<const help::Document> document;
 };
@@ -81,6 +82,26 @@ void LayOut(const HelpWindowState &state, int width, int height)
     const int innerHeight = std::max(height - 2 * margin, 0);
     MoveWindow(state.list, margin, margin, listWidth, innerHeight, TRUE);
     MoveWindow(state.text, margin + listWidth + spacing, margin, inner - listWidth, innerHeight, TRUE);
+}
+
+// The face the system draws the font in.
+std::string FaceOf(HWND window, HFONT font)
+{
+    HDC dc = GetDC(window);
+    const HGDIOBJ old = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    const int length = GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return Narrow(std::wstring(face, static_cast<std::size_t>(std::max(length - 1, 0))));
+}
+
+// The window font at the window's density, in the list and in the text:
+// at a density where its own strikes are too small the face in its place.
+void MakeFont(HelpWindowState &state)
+{
+    state.font = FontHandle(TFont{}, state.dpi);
+    state.face = FaceOf(state.window, state.font.Get());
 }
 
 int TextWidth(HWND window, HFONT font, const std::wstring &text)
@@ -128,7 +149,7 @@ HelpLook Look(const HelpWindowState &state)
 {
     const TFont font;
     const int halfPoints = 2 * font.size;
-    return {"MS Sans Serif",
+    return {state.face.c_str(),
             halfPoints,
             static_cast<int>(halfPoints * kTitleScale + 0.5),
             kTitleSpaceAfter * kTwipsPerPixel,
@@ -203,7 +224,7 @@ void Rescale(HelpWindowState &state, int dpi, const RECT &suggested)
     if (dpi <= 0)
         return;
     state.dpi = dpi;
-    state.font = FontHandle(TFont{}, dpi);
+    MakeFont(state);
     for (HWND child : {state.list, state.text})
         ApplyFont(child, state.font.Get());
     MeasureTitles(state);
@@ -272,7 +293,7 @@ HelpWindowState &MakeWindow(HWND owner)
     state.window = CreateWindowExW(0, kHelpClass, L"Help", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                                    owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     state.dpi = WindowDpi(state.window);
-    state.font = FontHandle(TFont{}, state.dpi);
+    MakeFont(state);
     RECT outer{0, 0, ToDevice(kClientWidth, state.dpi), ToDevice(kClientHeight, state.dpi)};
     AdjustForFrame(outer, WS_OVERLAPPEDWINDOW, false, 0, state.dpi);
     SetWindowPos(state.window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
