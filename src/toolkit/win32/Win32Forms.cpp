@@ -321,6 +321,11 @@ void FormPeer::Rescale(int newDpi, const RECT *suggested)
 {
     if (newDpi <= 0)
         return;
+    // A window the user may size keeps the size it has now.
+    if (form.BorderStyle() == TFormBorderStyle::bsSizeable) {
+        clientWidth = ClientWidth();
+        clientHeight = ClientHeight();
+    }
     dpi = newDpi;
     font = FontHandle(designFont, dpi);
     for (TControl *control : form.Controls())
