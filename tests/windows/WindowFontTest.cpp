@@ -83,4 +83,49 @@ TEST(WindowFont, OwnFaceIsUsedAsItIs)
     RemoveFontResourceExW(file, FR_PRIVATE, nullptr);
 }
 
+// Away from 96 pixels per inch the room is the design's scaled: the face in
+// the window font's place here, the window font itself below.
+TEST(WindowFont, ScaledWithTheDensity)
+{
+    for (const int dpi : {120, 144, 192}) {
+        for (const Case &c : kCases) {
+            const Drawn drawn = Draw(FontHandle(c.font, dpi));
+            EXPECT_LE(drawn.digits, MulDiv(c.digits, dpi, 96)) << c.name << " at " << dpi;
+            EXPECT_LE(drawn.sentence, MulDiv(c.sentence, dpi, 96)) << c.name << " at " << dpi;
+            EXPECT_GT(drawn.digits, c.digits / 2) << c.name << " at " << dpi << ": made smaller than needed";
+        }
+    }
+}
+
+// Wine keeps the fonts it has made for the process's life: this test adds
+// the window font before it makes any (ctest runs each test on its own).
+TEST(WindowFont, OwnFaceScaledWithTheDensity)
+{
+    const wchar_t *file = L"Z:\\usr\\share\\wine\\fonts\\sserife.fon";
+    if (AddFontResourceExW(file, FR_PRIVATE, nullptr) == 0)
+        GTEST_SKIP() << "no sserife.fon (Debian package fonts-wine)";
+    // 8 points at 144 per inch: the 16-pixel strike, as wide as the design.
+    // The strikes stop there: above, the outline companion stands in.
+    const Drawn at144 = Draw(FontHandle(TFont{}, 144));
+    EXPECT_EQ(at144.face, L"MS Sans Serif");
+    EXPECT_EQ(at144.digits, 90);
+    // At 192 no strike comes near 22 pixels.
+    const Drawn at192 = Draw(FontHandle(TFont{}, 192));
+    EXPECT_NE(at192.face, L"MS Sans Serif");
+    EXPECT_LE(at192.digits, 120);
+    EXPECT_GT(at192.digits, 90) << "no larger than the largest strike";
+    // A box as tall as the 12-pixel link's text at 96 stays so at 144: a
+    // smaller strike is taken than the 16-pixel one, whose lines are 20 high.
+    const TFont link{.size = 9, .style = vcl::fsPlain, .height = 12};
+    HDC dc = CreateCompatibleDC(nullptr);
+    const FontHandle fitted(link, 144, 19);
+    const HGDIOBJ old = SelectObject(dc, fitted.Get());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    EXPECT_LE(metrics.tmHeight, 19);
+    RemoveFontResourceExW(file, FR_PRIVATE, nullptr);
+}
+
 }  // namespace

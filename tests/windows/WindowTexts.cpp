@@ -96,10 +96,23 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM parent)
     return TRUE;
 }
 
+// Reads every window in the screen's own pixels, whatever its density:
+// as a program aware of each monitor's density (where the system has the
+// function).
+void SeeScreenPixels()
+{
+    using SetContext = HANDLE(WINAPI *)(HANDLE);
+    const HMODULE user = GetModuleHandleW(L"user32.dll");
+    const FARPROC found = user ? GetProcAddress(user, "SetThreadDpiAwarenessContext") : nullptr;
+    if (const auto set = reinterpret_cast<SetContext>(reinterpret_cast<void (*)()>(found)))
+        set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)));  // per monitor, second version
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t **argv)
 {
+    SeeScreenPixels();
     if (argc != 2) {
         std::fputs("usage: keskor-window-texts TITLE\n", stderr);
         return 2;

@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "toolkit/backend/Access.h"
 #include "toolkit/backend/Peers.h"
+#include "toolkit/win32/Win32Dpi.h"
 #include "toolkit/win32/Win32Font.h"
 
 namespace vcl {
@@ -37,12 +39,19 @@ public:
     virtual void LayOut() {}
     // The font the control's windows use: its own, else its form's.
     HFONT Font() const;
+    // Places the windows and makes the fonts again at the form's density.
+    void Rescale();
+    // The control's own font at the form's density, its lines no taller
+    // than its box.
+    FontHandle OwnFontAtFormDpi() const;
 
     HWND window;
     FormPeer &form;
     TControl *control;
     UINT id;
-    FontHandle ownFont;  // empty while the form's font is used
+    FontHandle ownFont;                // empty while the form's font is used
+    std::optional<TFont> designFont;   // the control's own font, as designed
+    backend::PeerRect designBounds{};  // in the form's design pixels
 };
 
 // What every control does, over its windows.
@@ -69,7 +78,8 @@ public:
     bool Focused() const override;
     void SetFont(const TFont &font) override
     {
-        ownFont = FontHandle(font);
+        designFont = font;
+        ownFont = OwnFontAtFormDpi();
         for (HWND each : Windows())
             ApplyFont(each, ownFont.Get());
         LayOut();
@@ -97,7 +107,11 @@ public:
     int ClientHeight() const override;
     void SetClientSize(int width, int height) override;
     void FrameChanged() override;
-    void SetFont(const TFont &font) override { this->font = FontHandle(font); }
+    void SetFont(const TFont &font) override
+    {
+        designFont = font;
+        this->font = FontHandle(font, dpi);
+    }
     void SetMenu(backend::MainMenuPeer *menu) override;
     void DefaultButtonChanged(TButton *previous, TButton *now) override;
     bool Visible() const override { return IsWindowVisible(window) != FALSE; }
@@ -113,16 +127,23 @@ public:
     // form's client size.
     void ApplyClientSize() const;
     void RestoreFocus() const;
+    // The window is now at `newDpi`: its font, its controls and its client
+    // size follow, the frame taking the place the system suggests (if any).
+    void Rescale(int newDpi, const RECT *suggested);
+    // Moves the outer top-left corner to a place on the screen in pixels.
+    void MoveToDevice(POINT corner) const;
 
     TForm &form;
     HWND window = nullptr;
+    int dpi = kDesignDpi;  // the density the window is drawn at
+    TFont designFont;
     FontHandle font;
     // What WM_COMMAND runs, by command id: button clicks, menu items.
     std::map<UINT, std::function<void()>> commands;
     HACCEL accelerators = nullptr;  // built from the menu on first need
     bool acceleratorsStale = true;
     HWND focus = nullptr;  // the focused control while the form is inactive or hidden
-    int clientWidth = 0;
+    int clientWidth = 0;   // in design pixels
     int clientHeight = 0;
     HWND previousActive = nullptr;  // while modal: the window active before
     std::vector<HWND> disabled;     // while modal: the windows it disabled
@@ -134,17 +155,22 @@ WindowHolder &HolderOf(const TControl &control);
 template <class Interface>
 void WindowPeer<Interface>::SetBounds(const backend::PeerRect &bounds)
 {
-    MoveWindow(window, bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
+    designBounds = bounds;
+    const backend::PeerRect device = ToDevice(bounds, form.dpi);
+    MoveWindow(window, device.left, device.top, device.width, device.height, TRUE);
+    if (designFont && form.dpi != kDesignDpi) {  // the box's height bounds the font
+        ownFont = OwnFontAtFormDpi();
+        for (HWND each : Windows())
+            ApplyFont(each, ownFont.Get());
+    }
     LayOut();
 }
 
 template <class Interface>
 backend::PeerRect WindowPeer<Interface>::Bounds() const
 {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT *>(&rect), 2);
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    // The window's own rectangle is the design scaled and rounded.
+    return designBounds;
 }
 
 template <class Interface>

@@ -13,6 +13,8 @@ namespace {
 
 class Win32ApplicationPeer final : public backend::ApplicationPeer {
 public:
+    void Initialize() override { win32::BecomeDpiAware(); }
+
     // Windows ties a window to its program by the program file itself: the
     // desktop identity is left to the default.
 

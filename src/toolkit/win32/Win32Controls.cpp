@@ -28,6 +28,22 @@ HFONT WindowHolder::Font() const
     return ownFont.Get() ? ownFont.Get() : form.font.Get();
 }
 
+void WindowHolder::Rescale()
+{
+    if (designFont)
+        ownFont = OwnFontAtFormDpi();
+    for (HWND each : Windows())
+        ApplyFont(each, Font());
+    const backend::PeerRect device = ToDevice(designBounds, form.dpi);
+    MoveWindow(window, device.left, device.top, device.width, device.height, TRUE);
+    LayOut();
+}
+
+FontHandle WindowHolder::OwnFontAtFormDpi() const
+{
+    return FontHandle(*designFont, form.dpi, ToDevice(designBounds, form.dpi).height);
+}
+
 WindowHolder &HolderOf(const TControl &control)
 {
     return dynamic_cast<WindowHolder &>(backend::PeerOf(control));

@@ -58,12 +58,23 @@ LRESULT CALLBACK WatchBox(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(hook, code, wParam, lParam);
 }
 
+// A place given in the design's pixels, on the screen at the density of the
+// program's active window; a negative coordinate stays as it is.
+POINT ToScreen(HWND active, int x, int y)
+{
+    const TForm *form = active ? FormOf(active) : nullptr;
+    const int dpi = form ? PeerOf(*form).dpi : SystemDpi();
+    const POINT device = ScreenToDevice(active, dpi, {x, y});
+    return {x >= 0 ? device.x : x, y >= 0 ? device.y : y};
+}
+
 }  // namespace
 
 void RunMessageBox(const std::string &caption, const std::string &text, int x, int y)
 {
     HWND previous = GetActiveWindow();
-    placement = {x, y, SetWindowsHookExW(WH_CBT, WatchBox, nullptr, GetCurrentThreadId()), nullptr};
+    const POINT place = ToScreen(previous, x, y);
+    placement = {place.x, place.y, SetWindowsHookExW(WH_CBT, WatchBox, nullptr, GetCurrentThreadId()), nullptr};
     // Task-modal: every window of the program is disabled while it shows.
     MessageBoxW(nullptr, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
     if (placement.hook) {

@@ -48,15 +48,16 @@ public:
     {
         if (items.empty())
             return;
-        // The items are the box's neighbours on the form: placed from its corner.
-        RECT box{};
-        GetWindowRect(window, &box);
-        MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT *>(&box), 2);
+        // The items are the box's neighbours on the form: placed from its
+        // corner in the design's pixels, then scaled as the box is.
+        const backend::PeerRect &box = designBounds;
         const std::vector<backend::PeerRect> places = backend::RadioItemPlaces(
-            box.right - box.left, box.bottom - box.top, TextHeight(), static_cast<int>(items.size()));
-        for (std::size_t i = 0; i < items.size(); ++i)
-            MoveWindow(items[i].window, box.left + places[i].left, box.top + places[i].top, places[i].width,
-                       places[i].height, TRUE);
+            box.width, box.height, ToDesign(TextHeight(), form.dpi), static_cast<int>(items.size()));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const backend::PeerRect place = ToDevice(
+                {box.left + places[i].left, box.top + places[i].top, places[i].width, places[i].height}, form.dpi);
+            MoveWindow(items[i].window, place.left, place.top, place.width, place.height, TRUE);
+        }
     }
 
     void SetCaption(const std::string &caption) override { SetWindowText(window, caption); }

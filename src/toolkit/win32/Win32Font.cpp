@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "toolkit/win32/Win32Dpi.h"
 #include "toolkit/win32/Win32Text.h"
 
 namespace vcl::win32 {
@@ -13,6 +14,13 @@ namespace {
 // Wine's own fonts does not, and Wine then hands out a wider sans face that
 // would cut the results and notices off at the boxes' right edges.
 constexpr const char *kWindowFace = "MS Sans Serif";
+// Its outline companion, drawn at any size, with the same widths where the
+// window font has a strike (Windows 2000 and later).
+constexpr const char *kOutlineFace = "Microsoft Sans Serif";
+// The window font's largest strike is 16 pixels high: where the height
+// asked is much larger, the outline face is drawn instead, so that a dense
+// screen does not get small text. Percent of the height asked.
+constexpr int kSmallestStrikeShare = 85;
 
 // What the window font's bitmap strikes take for two texts that stand for
 // what the windows show (digits of a result, a notice's sentence), in
@@ -68,6 +76,18 @@ public:
         const int length = GetTextFaceW(dc_, static_cast<int>(std::size(face)), face);
         return std::wstring(face, static_cast<std::size_t>(std::max(length - 1, 0)));
     }
+    int LineHeight() const
+    {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc_, &metrics);
+        return metrics.tmHeight;
+    }
+    int CharacterHeight() const
+    {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc_, &metrics);
+        return metrics.tmHeight - metrics.tmInternalLeading;
+    }
     int Width(const wchar_t *text, int length) const
     {
         SIZE size{};
@@ -86,11 +106,12 @@ bool SameFace(const std::wstring &a, const std::wstring &b)
            CSTR_EQUAL;
 }
 
-bool TakesWindowFaceRoom(HFONT font, const StrikeWidths &strike, bool bold)
+bool TakesNoMoreThan(HFONT font, const TextRoom &room)
 {
     const Measure measure(font);
-    return measure.Width(kDigits, static_cast<int>(std::size(kDigits)) - 1) <= strike.digits[bold] &&
-           measure.Width(kSentence, static_cast<int>(std::size(kSentence)) - 1) <= strike.sentence[bold];
+    return measure.Width(kDigits, static_cast<int>(std::size(kDigits)) - 1) <= room.digits &&
+           measure.Width(kSentence, static_cast<int>(std::size(kSentence)) - 1) <= room.sentence &&
+           (room.lineHeight == 0 || measure.LineHeight() <= room.lineHeight);
 }
 
 }  // namespace
@@ -100,21 +121,44 @@ int CharacterHeight(const TFont &font)
     return font.height > 0 ? font.height : (font.size * 96 + 36) / 72;
 }
 
-FontHandle::FontHandle(const TFont &font)
+TextRoom WindowFontRoom(const TFont &font, int dpi)
 {
-    const int height = CharacterHeight(font);
+    const StrikeWidths &strike = StrikeFor(CharacterHeight(font));
+    const bool bold = font.style.bold;
+    return {ToDevice(strike.digits[bold], dpi), ToDevice(strike.sentence[bold], dpi)};
+}
+
+FontHandle::FontHandle(const TFont &font, int dpi, int lineHeight)
+{
+    const int height = ToDevice(CharacterHeight(font), dpi);
     font_ = MakeFont(font, height);
-    if (!font_ || font.name != kWindowFace || SameFace(Measure(font_).Face(), Widen(kWindowFace)))
+    if (!font_ || font.name != kWindowFace)
         return;
-    // The window font is missing: the face given instead is made smaller
-    // until it takes no more room than the window font would, down to
-    // half its height.
-    const StrikeWidths &strike = StrikeFor(height);
+    // At 96 pixels per inch the window font is what the boxes were made
+    // for. Elsewhere its strike for the height asked may be wider than the
+    // boxes grew; and where it is missing, the face given instead is wider.
+    // Either is made smaller until it takes no more room than the design
+    // scaled, down to half its height. A strike may also be taller than a
+    // box that was as tall as the text: the box's height is kept too.
+    const bool ownFace = SameFace(Measure(font_).Face(), Widen(kWindowFace));
+    if (dpi == kDesignDpi && ownFace)
+        return;
+    TFont drawn = font;
+    if (ownFace && Measure(font_).CharacterHeight() * 100 < height * kSmallestStrikeShare) {
+        drawn.name = kOutlineFace;
+        if (HFONT outline = MakeFont(drawn, height)) {
+            DeleteObject(font_);
+            font_ = outline;
+        }
+    }
+    TextRoom room = WindowFontRoom(font, dpi);
+    if (dpi != kDesignDpi)
+        room.lineHeight = lineHeight;
     for (int smaller = height; smaller >= std::max(height / 2, 1); --smaller) {
-        HFONT candidate = smaller == height ? font_ : MakeFont(font, smaller);
+        HFONT candidate = smaller == height ? font_ : MakeFont(drawn, smaller);
         if (!candidate)
             break;
-        if (TakesWindowFaceRoom(candidate, strike, font.style.bold)) {
+        if (TakesNoMoreThan(candidate, room)) {
             if (candidate != font_) {
                 DeleteObject(font_);
                 font_ = candidate;

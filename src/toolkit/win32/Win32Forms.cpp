@@ -16,13 +16,16 @@
 namespace vcl {
 
 namespace win32 {
-void DrawBitButton(const DRAWITEMSTRUCT &item);
+void DrawBitButton(const DRAWITEMSTRUCT &item, int dpi);
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 }  // namespace win32
 
 namespace {
 
 constexpr wchar_t kFormClass[] = L"KeskorForm";
+// Sent as a window moves to a monitor of another density, or the user
+// changes the density (Windows 8.1 and later); WM_DPICHANGED.
+constexpr UINT kDpiChanged = 0x02E0;
 
 std::vector<win32::FormPeer *> &AllForms()
 {
@@ -191,7 +194,7 @@ LRESULT FormMessage(TForm &form, HWND window, UINT message, WPARAM wParam, LPARA
             return TRUE;
         break;
     case WM_DRAWITEM:
-        win32::DrawBitButton(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
+        win32::DrawBitButton(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam), peer.dpi);
         return TRUE;
     case WM_SETTINGCHANGE:
         if (Application && Application->MainForm() == &form)
@@ -203,6 +206,11 @@ LRESULT FormMessage(TForm &form, HWND window, UINT message, WPARAM wParam, LPARA
         if (wParam != SIZE_MINIMIZED)
             form.Resized();
         break;
+    case kDpiChanged:
+        // Both halves carry the new density; the rectangle is where the
+        // system suggests the frame go.
+        peer.Rescale(LOWORD(wParam), reinterpret_cast<const RECT *>(lParam));
+        return 0;
     default:
         break;
     }
@@ -287,22 +295,53 @@ HWND CreateControlWindow(FormPeer &form, const wchar_t *windowClass, DWORD style
 void FormPeer::ApplyClientSize() const
 {
     const FormPeer &peer = *this;
-    RECT rect{0, 0, peer.clientWidth, peer.clientHeight};
+    const int width = ToDevice(peer.clientWidth, dpi);
+    const int height = ToDevice(peer.clientHeight, dpi);
+    RECT rect{0, 0, width, height};
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(peer.window, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(peer.window, GWL_EXSTYLE));
-    AdjustWindowRectEx(&rect, style, GetMenu(peer.window) != nullptr, exStyle);
+    AdjustForFrame(rect, style, GetMenu(peer.window) != nullptr, exStyle, dpi);
     SetWindowPos(peer.window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // A menu bar that wraps takes more room than one line: measure again.
+    // A menu bar that wraps takes more room than one line, and a frame may
+    // differ from what the system computed for it: measure again.
     RECT client{};
     GetClientRect(peer.window, &client);
-    const int missing = peer.clientHeight - (client.bottom - client.top);
-    if (missing > 0) {
+    const int missingWidth = width - (client.right - client.left);
+    const int missingHeight = height - (client.bottom - client.top);
+    if (missingWidth != 0 || missingHeight > 0) {
         RECT outer{};
         GetWindowRect(peer.window, &outer);
-        SetWindowPos(peer.window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + missing,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(peer.window, nullptr, 0, 0, outer.right - outer.left + missingWidth,
+                     outer.bottom - outer.top + std::max(missingHeight, 0), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+}
+
+void FormPeer::Rescale(int newDpi, const RECT *suggested)
+{
+    if (newDpi <= 0)
+        return;
+    // A window the user may size keeps the size it has now.
+    if (form.BorderStyle() == TFormBorderStyle::bsSizeable) {
+        clientWidth = ClientWidth();
+        clientHeight = ClientHeight();
+    }
+    dpi = newDpi;
+    font = FontHandle(designFont, dpi);
+    for (TControl *control : form.Controls())
+        HolderOf(*control).Rescale();
+    if (suggested)
+        SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The suggestion scales the frame as a whole: the client area is made
+    // exact again.
+    ApplyClientSize();
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+void FormPeer::MoveToDevice(POINT corner) const
+{
+    SetWindowPos(window, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormPeer::RestoreFocus() const
@@ -317,6 +356,7 @@ FormPeer::FormPeer(TForm &form) : form(form)
     RegisterFormClass();
     window = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"", FrameStyle(form), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    dpi = WindowDpi(window);
     AllForms().push_back(this);
 }
 
@@ -341,26 +381,27 @@ void FormPeer::SetCaption(const std::string &caption)
 backend::PeerRect FormPeer::Frame() const
 {
     const RECT rect = WindowRect(window);
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    const POINT corner = ScreenToDesign(window, dpi, {rect.left, rect.top});
+    return {corner.x, corner.y, ToDesign(rect.right - rect.left, dpi), ToDesign(rect.bottom - rect.top, dpi)};
 }
 
 void FormPeer::MoveTo(int left, int top)
 {
-    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MoveToDevice(ScreenToDevice(window, dpi, {left, top}));
 }
 
 int FormPeer::ClientWidth() const
 {
     RECT client{};
     GetClientRect(window, &client);
-    return client.right - client.left;
+    return ToDesign(client.right - client.left, dpi);
 }
 
 int FormPeer::ClientHeight() const
 {
     RECT client{};
     GetClientRect(window, &client);
-    return client.bottom - client.top;
+    return ToDesign(client.bottom - client.top, dpi);
 }
 
 void FormPeer::SetClientSize(int width, int height)
@@ -398,8 +439,11 @@ void FormPeer::Show(const backend::ShowRequest &request)
         SetWindowLongPtrW(window, GWLP_HWNDPARENT,
                           reinterpret_cast<LONG_PTR>(static_cast<FormPeer *>(request.mainForm)->window));
     }
-    if (request.first && request.place)
-        MoveTo(request.place->left, request.place->top);
+    if (request.first && request.place) {
+        // The place was measured from the main window, on its monitor.
+        const FormPeer *measuredOn = request.mainForm ? static_cast<FormPeer *>(request.mainForm) : this;
+        MoveToDevice(ScreenToDevice(measuredOn->window, measuredOn->dpi, {request.place->left, request.place->top}));
+    }
     if (request.first && !request.place && request.mainForm)
         KeepOnWorkArea(window);
     if (!request.activate) {

@@ -10,6 +10,7 @@
 #include "platform/help/HelpPlacement.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/win32/HelpRichText.h"
+#include "toolkit/win32/Win32Dpi.h"
 #include "toolkit/win32/Win32Font.h"
 #include "toolkit/win32/Win32Text.h"
 
@@ -25,6 +26,8 @@ constexpr int kClientHeight = 380;
 constexpr int kMargin = 8;
 constexpr int kSpacing = 6;
 constexpr int kTwipsPerPixel = 15;  // at 96 pixels per inch
+constexpr int kTwipsPerInch = 1440;
+constexpr UINT kDpiChanged = 0x02E0;  // WM_DPICHANGED
 // Room after a topic's title, a paragraph and an item, in pixels; the
 // title is this much larger than the text.
 constexpr int kTitleSpaceAfter = 8;
@@ -54,7 +57,9 @@ struct HelpWindowState {
     HWND focus = nullptr;  // the child that had the focus last
     WNDPROC listProcedure = nullptr;
     WNDPROC textProcedure = nullptr;
+    int dpi = kDesignDpi;  // the density the window is drawn at
     FontHandle font{TFont{}};
+    std::string face;     // the font's face, for the topic's text too
     int widestTitle = 0;  // in pixels, in the list
     std::shared_ptr<const help::Document> document;
 };
@@ -69,12 +74,34 @@ std::unique_ptr<HelpWindowState> &State()
 // two fifths.
 void LayOut(const HelpWindowState &state, int width, int height)
 {
-    const int inner = std::max(width - 2 * kMargin - kSpacing, 0);
-    const int titles = state.widestTitle + 2 * kItemIndent + GetSystemMetrics(SM_CXVSCROLL);
+    const int margin = ToDevice(kMargin, state.dpi);
+    const int spacing = ToDevice(kSpacing, state.dpi);
+    const int inner = std::max(width - 2 * margin - spacing, 0);
+    const int titles = state.widestTitle + 2 * ToDevice(kItemIndent, state.dpi) + MetricAt(SM_CXVSCROLL, state.dpi);
     const int listWidth = std::min(std::max(inner / 4, titles), inner * 2 / 5);
-    const int innerHeight = std::max(height - 2 * kMargin, 0);
-    MoveWindow(state.list, kMargin, kMargin, listWidth, innerHeight, TRUE);
-    MoveWindow(state.text, kMargin + listWidth + kSpacing, kMargin, inner - listWidth, innerHeight, TRUE);
+    const int innerHeight = std::max(height - 2 * margin, 0);
+    MoveWindow(state.list, margin, margin, listWidth, innerHeight, TRUE);
+    MoveWindow(state.text, margin + listWidth + spacing, margin, inner - listWidth, innerHeight, TRUE);
+}
+
+// The face the system draws the font in.
+std::string FaceOf(HWND window, HFONT font)
+{
+    HDC dc = GetDC(window);
+    const HGDIOBJ old = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    const int length = GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return Narrow(std::wstring(face, static_cast<std::size_t>(std::max(length - 1, 0))));
+}
+
+// The window font at the window's density, in the list and in the text:
+// at a density where its own strikes are too small the face in its place.
+void MakeFont(HelpWindowState &state)
+{
+    state.font = FontHandle(TFont{}, state.dpi);
+    state.face = FaceOf(state.window, state.font.Get());
 }
 
 int TextWidth(HWND window, HFONT font, const std::wstring &text)
@@ -122,14 +149,14 @@ HelpLook Look(const HelpWindowState &state)
 {
     const TFont font;
     const int halfPoints = 2 * font.size;
-    return {"MS Sans Serif",
+    return {state.face.c_str(),
             halfPoints,
             static_cast<int>(halfPoints * kTitleScale + 0.5),
             kTitleSpaceAfter * kTwipsPerPixel,
             kParagraphSpaceAfter * kTwipsPerPixel,
             kItemSpaceAfter * kTwipsPerPixel,
             kItemIndent * kTwipsPerPixel,
-            TextWidth(state.text, state.font.Get(), L"\u2022 ") * kTwipsPerPixel};
+            MulDiv(TextWidth(state.text, state.font.Get(), L"\u2022 "), kTwipsPerInch, state.dpi)};
 }
 
 void ShowMessage(const HelpWindowState &state, const std::string &message)
@@ -181,6 +208,31 @@ LRESULT CALLBACK ChildProcedure(HWND child, UINT message, WPARAM wParam, LPARAM 
     return CallWindowProcW(original, child, message, wParam, lParam);
 }
 
+void MeasureTitles(HelpWindowState &state)
+{
+    state.widestTitle = 0;
+    if (!state.document)
+        return;
+    for (const help::Topic &topic : state.document->topics)
+        state.widestTitle = std::max(state.widestTitle, TextWidth(state.list, state.font.Get(), Widen(topic.title)));
+}
+
+// The window moved to a monitor of another density: its font, its frame and
+// the topic shown follow.
+void Rescale(HelpWindowState &state, int dpi, const RECT &suggested)
+{
+    if (dpi <= 0)
+        return;
+    state.dpi = dpi;
+    MakeFont(state);
+    for (HWND child : {state.list, state.text})
+        ApplyFont(child, state.font.Get());
+    MeasureTitles(state);
+    SetWindowPos(state.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowSelectedTopic(state);
+}
+
 LRESULT CALLBACK HelpProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HelpWindowState *state = State().get();
@@ -195,6 +247,9 @@ LRESULT CALLBACK HelpProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         case WM_COMMAND:
             if (LOWORD(wParam) == 1 && HIWORD(wParam) == LBN_SELCHANGE)
                 ShowSelectedTopic(*state);
+            return 0;
+        case kDpiChanged:
+            Rescale(*state, LOWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
             return 0;
         case WM_NCDESTROY:
             State().reset();
@@ -235,11 +290,14 @@ HelpWindowState &MakeWindow(HWND owner)
     }
     State() = std::make_unique<HelpWindowState>();
     HelpWindowState &state = *State();
-    RECT outer{0, 0, kClientWidth, kClientHeight};
-    AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
-    state.window = CreateWindowExW(0, kHelpClass, L"Help", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                                   outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
+    state.window = CreateWindowExW(0, kHelpClass, L"Help", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                                   owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+    state.dpi = WindowDpi(state.window);
+    MakeFont(state);
+    RECT outer{0, 0, ToDevice(kClientWidth, state.dpi), ToDevice(kClientHeight, state.dpi)};
+    AdjustForFrame(outer, WS_OVERLAPPEDWINDOW, false, 0, state.dpi);
+    SetWindowPos(state.window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     state.list = MakeChild(state.window, L"LISTBOX", WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 1);
     state.text = MakeChild(state.window, TextClass(), WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 2);
     for (HWND child : {state.list, state.text})
@@ -290,14 +348,13 @@ public:
         state.document = page.document;
         SendMessageW(state.list, WM_SETREDRAW, FALSE, 0);
         SendMessageW(state.list, LB_RESETCONTENT, 0, 0);
-        state.widestTitle = 0;
         if (state.document) {
             for (const help::Topic &topic : state.document->topics) {
                 const std::wstring title = Widen(topic.title);
                 SendMessageW(state.list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title.c_str()));
-                state.widestTitle = std::max(state.widestTitle, TextWidth(state.list, state.font.Get(), title));
             }
         }
+        MeasureTitles(state);
         RECT client{};
         GetClientRect(state.window, &client);
         LayOut(state, client.right, client.bottom);

@@ -1,6 +1,7 @@
 // The Windows side of the paint box: a child window that paints with GDI,
 // through an off-screen bitmap so that a new picture never flickers.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -26,11 +27,6 @@ int Round(double value)
     return static_cast<int>(std::lround(value));
 }
 
-POINT PointOf(TPointF point)
-{
-    return {Round(point.x), Round(point.y)};
-}
-
 // A GDI object selected into a device context for the object's life.
 class Selected {
 public:
@@ -54,28 +50,36 @@ private:
     bool owned_;
 };
 
-HPEN MakePen(const TPen &pen)
+// A pen whose widths and dash lengths are in the design's pixels, drawn
+// `scale` device pixels to each.
+HPEN MakePen(const TPen &pen, double scale)
 {
     LOGBRUSH brush{BS_SOLID, pen.color, 0};
-    const DWORD width = static_cast<DWORD>(pen.width < 1 ? 1 : Round(pen.width));
+    const DWORD width = static_cast<DWORD>(std::max(Round(pen.width * scale), 1));
     if (pen.dashes.empty())
         return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, width, &brush, 0, nullptr);
     std::vector<DWORD> styles;
     for (const double length : pen.dashes)
-        styles.push_back(static_cast<DWORD>(length < 1 ? 1 : Round(length)));
+        styles.push_back(static_cast<DWORD>(std::max(Round(length * scale), 1)));
     return ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT | PS_JOIN_ROUND, width, &brush,
                         static_cast<DWORD>(styles.size()), styles.data());
 }
 
+// Paints in the design's pixels on a device context of `dpi` pixels per
+// inch: every length is scaled on the way.
 class GdiCanvas final : public TCanvas {
 public:
-    GdiCanvas(HDC dc, int width, int height) : dc_(dc), width_(width), height_(height) { SetBkMode(dc, TRANSPARENT); }
+    GdiCanvas(HDC dc, int deviceWidth, int deviceHeight, int dpi)
+        : dc_(dc), deviceWidth_(deviceWidth), deviceHeight_(deviceHeight), scale_(static_cast<double>(dpi) / kDesignDpi)
+    {
+        SetBkMode(dc, TRANSPARENT);
+    }
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
+    int Width() const override { return Round(deviceWidth_ / scale_); }
+    int Height() const override { return Round(deviceHeight_ / scale_); }
     void Clear(TColor color) override
     {
-        const RECT all{0, 0, width_, height_};
+        const RECT all{0, 0, deviceWidth_, deviceHeight_};
         HBRUSH brush = CreateSolidBrush(color);
         FillRect(dc_, &all, brush);
         DeleteObject(brush);
@@ -83,13 +87,13 @@ public:
     void Line(TPointF from, TPointF to, const TPen &pen) override { Polyline({from, to}, pen); }
     void Polyline(const std::vector<TPointF> &points, const TPen &pen) override
     {
-        const Selected selectedPen(dc_, MakePen(pen), true);
+        const Selected selectedPen(dc_, MakePen(pen, scale_), true);
         const std::vector<POINT> corners = Corners(points);
         ::Polyline(dc_, corners.data(), static_cast<int>(corners.size()));
     }
     void Polygon(const std::vector<TPointF> &points, const TPen &pen, std::optional<TColor> fill) override
     {
-        const Selected selectedPen(dc_, MakePen(pen), true);
+        const Selected selectedPen(dc_, MakePen(pen, scale_), true);
         const Selected selectedBrush(dc_, fill ? CreateSolidBrush(*fill) : GetStockObject(NULL_BRUSH),
                                      fill.has_value());
         const std::vector<POINT> corners = Corners(points);
@@ -97,7 +101,7 @@ public:
     }
     void Arc(TPointF centre, double radius, double startDegrees, double sweepDegrees, const TPen &pen) override
     {
-        const Selected selectedPen(dc_, MakePen(pen), true);
+        const Selected selectedPen(dc_, MakePen(pen, scale_), true);
         const auto along = [&](double degrees) {
             const double radians = degrees * std::numbers::pi / 180;
             // Counter-clockwise as seen: y grows downwards.
@@ -105,15 +109,16 @@ public:
         };
         const POINT start = along(startDegrees);
         const POINT end = along(startDegrees + sweepDegrees);
+        const POINT topLeft = PointOf({centre.x - radius, centre.y - radius});
+        const POINT bottomRight = PointOf({centre.x + radius, centre.y + radius});
         SetArcDirection(dc_, sweepDegrees > 0 ? AD_COUNTERCLOCKWISE : AD_CLOCKWISE);
-        ::Arc(dc_, Round(centre.x - radius), Round(centre.y - radius), Round(centre.x + radius),
-              Round(centre.y + radius), start.x, start.y, end.x, end.y);
+        ::Arc(dc_, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, start.x, start.y, end.x, end.y);
     }
     void Text(TPointF at, const std::string &text, TTextAnchor anchor, const TFont &font) override
     {
         const std::wstring face = Widen(font.name);
         const Selected selectedFont(dc_,
-                                    CreateFontW(-(font.height > 0 ? font.height : 13), 0, 0, 0,
+                                    CreateFontW(-Round((font.height > 0 ? font.height : 13) * scale_), 0, 0, 0,
                                                 font.style.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                                 ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str()),
@@ -124,11 +129,14 @@ public:
         const UINT across = anchor == TTextAnchor::Start ? TA_LEFT : anchor == TTextAnchor::End ? TA_RIGHT : TA_CENTER;
         SetTextAlign(dc_, across | TA_TOP | TA_NOUPDATECP);
         const std::wstring shown = Widen(text);
-        TextOutW(dc_, Round(at.x), Round(at.y - metrics.tmHeight / 2.0), shown.c_str(), static_cast<int>(shown.size()));
+        const POINT place = PointOf(at);
+        TextOutW(dc_, place.x, Round(place.y - metrics.tmHeight / 2.0), shown.c_str(), static_cast<int>(shown.size()));
     }
 
 private:
-    static std::vector<POINT> Corners(const std::vector<TPointF> &points)
+    POINT PointOf(TPointF point) const { return {Round(point.x * scale_), Round(point.y * scale_)}; }
+
+    std::vector<POINT> Corners(const std::vector<TPointF> &points) const
     {
         std::vector<POINT> corners;
         for (const TPointF &point : points)
@@ -137,9 +145,16 @@ private:
     }
 
     HDC dc_;
-    int width_;
-    int height_;
+    int deviceWidth_;
+    int deviceHeight_;
+    double scale_;
 };
+
+// The density of the form that holds the box.
+int BoxDpi(TPaintBox &box)
+{
+    return HolderOf(box).form.dpi;
+}
 
 void PaintNow(HWND window)
 {
@@ -155,7 +170,7 @@ void PaintNow(HWND window)
         HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
         const HGDIOBJ previous = SelectObject(memory, bitmap);
         {
-            GdiCanvas canvas(memory, width, height);
+            GdiCanvas canvas(memory, width, height, BoxDpi(*box));
             canvas.Clear(GetSysColor(COLOR_WINDOW));
             box->Paint(canvas);
         }
@@ -247,7 +262,7 @@ std::vector<unsigned char> PaintedDib(HWND window, TPaintBox &box, bool topDown 
     if (bitmap && bits) {
         const HGDIOBJ previous = SelectObject(memory, bitmap);
         {
-            GdiCanvas canvas(memory, width, height);
+            GdiCanvas canvas(memory, width, height, BoxDpi(box));
             canvas.Clear(0xFFFFFF);
             box.Paint(canvas);
         }

@@ -135,7 +135,7 @@ std::unique_ptr<backend::ButtonPeer> backend::MakeButtonPeer(TForm &form, TButto
 namespace vcl::win32 {
 
 // The OK button with its picture: a green tick left of the caption.
-void DrawBitButton(const DRAWITEMSTRUCT &item)
+void DrawBitButton(const DRAWITEMSTRUCT &item, int dpi)
 {
     HDC dc = item.hDC;
     RECT rect = item.rcItem;
@@ -150,16 +150,17 @@ void DrawBitButton(const DRAWITEMSTRUCT &item)
     const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
     RECT measure{0, 0, 0, 0};
     DrawTextW(dc, caption.c_str(), -1, &measure, DT_CALCRECT | DT_SINGLELINE);
-    const int glyph = 11;
-    const int gap = 4;
+    const int glyph = ToDevice(11, dpi);
+    const int gap = ToDevice(4, dpi);
+    const int slope = ToDevice(4, dpi);
     const int width = glyph + gap + (measure.right - measure.left);
     const int shift = pushed ? 1 : 0;
     const int left = rect.left + ((rect.right - rect.left) - width) / 2 + shift;
     const int middle = (rect.top + rect.bottom) / 2 + shift;
 
-    HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 128, 0));
+    HPEN pen = CreatePen(PS_SOLID, ToDevice(2, dpi), RGB(0, 128, 0));
     const HGDIOBJ oldPen = SelectObject(dc, pen);
-    const POINT tick[] = {{left, middle}, {left + 4, middle + 4}, {left + glyph, middle - 4}};
+    const POINT tick[] = {{left, middle}, {left + slope, middle + slope}, {left + glyph, middle - slope}};
     Polyline(dc, tick, 3);
     SelectObject(dc, oldPen);
     DeleteObject(pen);
@@ -171,7 +172,7 @@ void DrawBitButton(const DRAWITEMSTRUCT &item)
     SelectObject(dc, oldFont);
     if (focused) {
         RECT ring = rect;
-        InflateRect(&ring, -3, -3);
+        InflateRect(&ring, -ToDevice(3, dpi), -ToDevice(3, dpi));
         DrawFocusRect(dc, &ring);
     }
 }
