@@ -26,6 +26,11 @@ stage="$root/scripts/ctest-stage.sh"
 
 export QT_QPA_PLATFORM=offscreen
 export QTEST_FUNCTION_TIMEOUT=60000   # a forgotten modal dialog fails, not hangs
+# The windows keep their converted font strikes in the user's cache folder;
+# the tests get one of their own, gone when they end.
+XDG_CACHE_HOME="$(mktemp -d -t keskor-test-cache.XXXXXX)"
+export XDG_CACHE_HOME
+trap 'rm -rf "$XDG_CACHE_HOME"' EXIT
 jobs="$(nproc)"
 
 # Every option a stage relies on is named, so that whatever configured the
