@@ -1,8 +1,10 @@
 // The drawing window on Qt: the picture QPainter makes of a right, an obtuse
 // (height outside), a flat and a thin triangle, compared with the kept
 // pictures; the focus staying in the main window; the text alternative as
-// the picture's accessible description; Save As through Qt's file dialog.
+// the picture's accessible description, and the picture taking the focus
+// when its window is activated; Save As through Qt's file dialog.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QImage>
@@ -56,6 +58,23 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), vcl::qt::FocusWidget(Form1->txtSideA));
         Form1->cmdClearClick(nullptr);
         QCOMPARE(picture->accessibleDescription(), QStringLiteral("Nothing to draw: the fields are empty."));
+    }
+
+    // A screen reader reads what has the focus: the picture takes it when
+    // the user moves to its window, and reads as an image.
+    void pictureTakesTheFocusWhenItsWindowIsActivated()
+    {
+        Form1->mnuViewDrawing->Click();
+        Calculate(0, "3", "4", "5");
+        QWidget *picture = vcl::qt::Widget(Form1->frmDrawing->PaintBox1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
+        // Later than a platform's own activation of a window it maps, which
+        // goes back to the main window.
+        QTest::qWait(600);
+        picture->window()->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), picture);
+        vcl::qt::Window(Form1)->activateWindow();
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == vcl::qt::Window(Form1));
     }
 
     void copyGivesTheImageAndTheSvg()

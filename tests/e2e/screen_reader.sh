@@ -4,11 +4,13 @@
 # would hear. After 3, 4, 5 and Enter it announces the right-angle notice;
 # Tab then walks every control, and each field is heard by its name and
 # with its whole text; an error notice is read when it opens; a new solving
-# mode is heard.
+# mode is heard with its guidance; the drawing window's picture, reached
+# with a click, is read by its text alternative.
 #   screen_reader.sh PROGRAM
 # DISPLAY must name a running X server and DBUS_SESSION_BUS_ADDRESS a
 # private session bus (scripts/e2e-accessibility.sh provides both).
-# What was heard is kept in $KESKOR_SPEECH_LOG when that is set.
+# What was heard is kept in $KESKOR_SPEECH_LOG when that is set, and the
+# screen reader's whole debug file in $KESKOR_ORCA_DEBUG_COPY.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=xdriver.sh
@@ -51,6 +53,7 @@ stop_orca() {
 keep_speech() {
   local result=$?
   stop_orca
+  [ -z "${KESKOR_ORCA_DEBUG_COPY:-}" ] || cp "$speech" "$KESKOR_ORCA_DEBUG_COPY" || true
   [ -z "${KESKOR_SPEECH_LOG:-}" ] || heard_since 0 >"$KESKOR_SPEECH_LOG" 2>/dev/null || true
   [ "$result" -eq 0 ] || { echo "   heard:" >&2; heard_since 0 | sed 's/^/   | /' >&2; }
   end_scenario "$result"
@@ -158,10 +161,37 @@ settle
 keys Return
 settle
 
-step "another solving mode is heard"
+step "another solving mode is heard, and then its guidance"
 at=$(mark)
 keys alt+t Down
-hear "$at" "Triangle." "SSA." "selected radio button"
+hear "$at" "Triangle." "SSA." "selected radio button" "Enter: Side A, Side B, Angle a."
+settle
+
+step "the drawing window's picture is read by its text alternative"
+at=$(mark)
+keys Up
+hear "$at" "SSS." "Enter: Side A, Side B, Side C."
+settle
+keys Escape ctrl+d
+drawing="$(wait_for_window '^Keskor Drawing$')"
+poll has_focus "$main" || fail "the drawing window took the focus"
+type_text $'3\t4\t5'
+keys Return
+settle
+poll has_focus "$main" || fail "the drawing window took the focus when it drew the triangle"
+# Clicked, as a person moves to it.
+at=$(mark)
+xdotool mousemove --window "$drawing" 200 200 click 1
+poll has_focus "$drawing" || fail "a click did not give the drawing window the focus"
+alternative="Triangle with side A 3, side B 4, side C 5; angle a 36.869897645844 degrees, angle b"
+alternative="$alternative 53.130102354156 degrees, angle c 90 degrees; right angle at c; base B, height 3, area 6."
+hear "$at" "Keskor Drawing frame." "$alternative image."
+settle
+echo "   $(heard_since "$at" | paste -sd' ')"
+at=$(mark)
+xdotool windowfocus "$main"
+poll has_focus "$main" || fail "the main window did not take the focus back"
+hear "$at" "Keskor frame."
 settle
 
 stop_orca

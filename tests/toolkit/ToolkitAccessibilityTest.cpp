@@ -1,15 +1,19 @@
 // What a screen reader is told about the layer's controls, read through Qt's
 // accessibility interfaces: a caption names the field it focuses, a label
 // with a click handler is a link that can be pressed, and a label that
-// names nothing and that the program hides and shows is a notice; a field
-// reports its whole text, selection and attribute runs.
+// names nothing and that the program hides and shows is a notice; a free
+// text rewritten while the user makes a choice describes that choice; a
+// field reports its whole text, selection and attribute runs.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <utility>
 
+#include "toolkit/ExtCtrls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StdCtrls.h"
 #include "toolkit/qt/QtAccess.h"
@@ -33,12 +37,17 @@ public:
         text = vcl::Create<vcl::TLabel>(this);
         text->SetBounds(8, 80, 200, 17);
         text->SetCaption("Enter:\r\nSide A");
+        choice = vcl::Create<vcl::TRadioGroup>(this);
+        choice->SetBounds(8, 110, 120, 60);
+        choice->SetItems({"One", "Two"});
+        choice->SetItemIndex(0);
     }
 
     vcl::TEdit *first;
     vcl::TEdit *second;
     vcl::TStaticText *caption;
     vcl::TLabel *text;
+    vcl::TRadioGroup *choice;
 };
 
 QAccessibleInterface *Accessible(const vcl::TControl *control)
@@ -143,6 +152,37 @@ private slots:
         }
         QCOMPARE(int(Accessible(label)->role()), role);
         QVERIFY(!Accessible(label)->state().invisible);
+    }
+
+    // A free text rewritten while the user makes a choice is read with the
+    // checked radio button that has the focus, as its description; with
+    // anything else focused, or as a field's caption, it describes nothing.
+    void rewrittenTextDescribesTheChoiceWithTheFocus_data()
+    {
+        QTest::addColumn<bool>("onChoice");
+        QTest::addColumn<bool>("namesField");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("free text, a choice focused") << true << false << QStringLiteral("Enter: Side B, Angle a");
+        QTest::newRow("free text, a field focused") << false << false << QString();
+        QTest::newRow("a field's caption, a choice focused") << true << true << QString();
+    }
+
+    void rewrittenTextDescribesTheChoiceWithTheFocus()
+    {
+        QFETCH(bool, onChoice);
+        QFETCH(bool, namesField);
+        QFETCH(QString, description);
+        QWidget *button = vcl::qt::ItemButton(form_->choice, 1);
+        QWidget *focus = onChoice ? button : vcl::qt::FocusWidget(form_->second);
+        vcl::TCustomLabel *label = namesField ? static_cast<vcl::TCustomLabel *>(form_->caption) : form_->text;
+        form_->choice->SetItemIndex(1);
+        focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+        label->SetCaption("Enter:\r\nSide B\r\nAngle a");
+        QTRY_COMPARE(button->accessibleDescription(), description);
+        QTest::qWait(20);
+        QCOMPARE(button->accessibleDescription(), description);
+        QCOMPARE(vcl::qt::FocusWidget(form_->second)->accessibleDescription(), QString());
     }
 
     // A screen reader speaks a focused field's line from its attribute runs

@@ -1,6 +1,9 @@
 #include "toolkit/qt/CaptionAccessible.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QStringList>
 #include <QTimer>
 
 #include "toolkit/StdCtrls.h"
@@ -73,7 +76,42 @@ QAccessibleInterface *CaptionInterface(const QString &className, QObject *object
     return caption ? new CaptionAccessible(caption) : nullptr;
 }
 
+// The caption as one spoken line: its lines joined by commas, or by a space
+// after a line that ends in punctuation ("Enter: Side A, Side B, Angle a").
+QString SpokenLine(const std::string &caption)
+{
+    const QStringList lines = QString::fromStdString(CaptionText(caption)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString spoken;
+    for (const QString &line : lines) {
+        if (!spoken.isEmpty())
+            spoken += spoken.back().isPunct() ? QStringLiteral(" ") : QStringLiteral(", ");
+        spoken += line.trimmed();
+    }
+    return spoken;
+}
+
 }  // namespace
+
+void AnnounceRewrite(CaptionWidget *caption)
+{
+    // Once the user's key or click has run its course: an arrow key in a
+    // radio group checks the next button before it moves the focus there.
+    QTimer::singleShot(0, caption, [caption] {
+        const TCustomLabel *label = caption->label();
+        if (!label || label->FocusControl() || label->IsLink() || label->IsNotice() || !caption->isVisible())
+            return;
+        auto *choice = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        if (!choice || !choice->isCheckable() || !choice->isChecked() || choice->window() != caption->window())
+            return;
+        // The screen reader asks for the description as it presents the
+        // button that has just taken the focus. A description change alone
+        // would not be heard: Qt's bridge sends it without the text. The
+        // event makes assistive tools drop the description they kept.
+        choice->setAccessibleDescription(SpokenLine(label->Caption()));
+        QAccessibleEvent event(choice, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    });
+}
 
 void InstallCaptionAccessibility()
 {

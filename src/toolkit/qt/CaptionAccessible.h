@@ -10,4 +10,14 @@ namespace vcl {
 // Makes the captions known to Qt's accessibility; safe to call often.
 void InstallCaptionAccessibility();
 
+class CaptionWidget;
+
+// Lets a screen reader hear the new text of a caption that the program
+// rewrote while the user was making a choice, when the caption names no
+// control and is neither a link nor a notice (a guidance text following a
+// solving mode). A screen reader speaks only what has the focus, so the text
+// becomes the description of the chosen radio button, read with it as it
+// takes the focus; it stays true of that choice.
+void AnnounceRewrite(CaptionWidget *caption);
+
 }  // namespace vcl

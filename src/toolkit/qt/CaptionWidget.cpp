@@ -17,14 +17,18 @@ CaptionWidget::CaptionWidget(QWidget *parent, const TCustomLabel *label) : QFram
 
 void CaptionWidget::setCaption(const QString &caption)
 {
-    shown_ = caption;
-    shown_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString shown = caption;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (shown == shown_)
+        return;
+    shown_ = shown;
     update();
     // Screen readers keep names they were told; tell them this one changed.
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+    AnnounceRewrite(this);
 }
 
 void CaptionWidget::setVisible(bool visible)

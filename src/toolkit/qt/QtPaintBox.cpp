@@ -1,5 +1,6 @@
 // The Qt side of the paint box: a widget that paints through QPainter.
 
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QFont>
 #include <QFontMetricsF>
@@ -111,11 +112,16 @@ private:
     int height_;
 };
 
+void InstallPictureAccessibility();
+
 class PaintWidget final : public QWidget {
 public:
     PaintWidget(QWidget *parent, TPaintBox &box) : QWidget(parent), box_(box)
     {
-        setFocusPolicy(Qt::NoFocus);
+        InstallPictureAccessibility();
+        // A screen reader reads what has the focus: the picture takes it when
+        // its window is activated or it is clicked, never by being painted.
+        setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -133,6 +139,24 @@ private:
     TPaintBox &box_;
 };
 
+// A paint box reads as a picture, its description the text alternative.
+QAccessibleInterface *PictureInterface(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(QWidget::staticMetaObject.className()))
+        return nullptr;
+    auto *picture = dynamic_cast<PaintWidget *>(object);
+    return picture ? new QAccessibleWidget(picture, QAccessible::Graphic) : nullptr;
+}
+
+void InstallPictureAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(PictureInterface);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
 class PaintBoxPeer final : public WidgetPeer<backend::PaintBoxPeer> {
 public:
     PaintBoxPeer(TForm &form, TPaintBox &box) : WidgetPeer(new PaintWidget(ClientArea(&form), box)), box_(box) {}
@@ -141,6 +165,10 @@ public:
     void SetDescription(const std::string &description) override
     {
         widget->setAccessibleDescription(QString::fromStdString(description));
+        // Qt raises no event of its own; this one makes assistive tools drop
+        // the description they kept, so that they read the new one.
+        QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
     }
     void CopyToClipboard(const std::string &svg) override
     {
