@@ -129,8 +129,9 @@ public:
         const UINT across = anchor == TTextAnchor::Start ? TA_LEFT : anchor == TTextAnchor::End ? TA_RIGHT : TA_CENTER;
         SetTextAlign(dc_, across | TA_TOP | TA_NOUPDATECP);
         const std::wstring shown = Widen(text);
-        const POINT place = PointOf(at);
-        TextOutW(dc_, place.x, Round(place.y - metrics.tmHeight / 2.0), shown.c_str(), static_cast<int>(shown.size()));
+        // Rounded once, from the unrounded centre, as at 96 pixels per inch.
+        TextOutW(dc_, Round(at.x * scale_), Round(at.y * scale_ - metrics.tmHeight / 2.0), shown.c_str(),
+                 static_cast<int>(shown.size()));
     }
 
 private:
