@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Checks that Windows programs import system DLLs only: the C++ runtime,
 # libgcc and winpthreads must be linked in, since nothing else ships beside
-# the programs. comdlg32 (the Save As dialog) is in every Windows too.
+# the programs. The shell's library and the common dialogs' are left out on
+# purpose: the program loads them from the system folder when a link or
+# Save As first needs them (src/platform/system), which keeps them off its
+# start-up.
 #   check-windows-imports.sh OBJDUMP DIR_OR_EXE...
 # Prints each program's imports; fails naming every program and DLL at fault.
 set -euo pipefail
@@ -14,7 +17,7 @@ while IFS= read -r -d '' exe; do
   checked=$((checked + 1))
   for dll in $dlls; do
     case "${dll,,}" in
-      kernel32.dll|msvcrt.dll|version.dll|shell32.dll|user32.dll|advapi32.dll|gdi32.dll|comctl32.dll|comdlg32.dll) ;;
+      kernel32.dll|msvcrt.dll|version.dll|user32.dll|advapi32.dll|gdi32.dll|comctl32.dll) ;;
       *) echo "check-windows-imports.sh: $exe needs $dll" >&2; bad=1 ;;
     esac
   done

@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+#include "platform/system/SystemLibrary.h"
+
 namespace keskor::platform {
 
 HINSTANCE ShellExecuteA(HWND window, const char *verb, const char *file, const char *parameters, const char *directory,
@@ -19,7 +21,11 @@ HINSTANCE ShellExecuteA(HWND window, const char *verb, const char *file, const c
         return SE_ERR_NOASSOC;
     if (file == nullptr || file[0] == '\0' || file[0] == '-')
         return SE_ERR_FNF;
-    const ::HINSTANCE result = ::ShellExecuteA(static_cast<::HWND>(window), verb, file, nullptr, nullptr, showCommand);
+    // The shell's library is big and only a link needs it: loaded on the first click.
+    const auto shellExecute = SystemFunction<decltype(::ShellExecuteA)>(L"shell32.dll", "ShellExecuteA");
+    if (shellExecute == nullptr)
+        return SE_ERR_NOASSOC;
+    const ::HINSTANCE result = shellExecute(static_cast<::HWND>(window), verb, file, nullptr, nullptr, showCommand);
     return reinterpret_cast<HINSTANCE>(result);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/help/HelpPlacement.h"
+#include "platform/system/SystemLibrary.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/win32/HelpRichText.h"
 #include "toolkit/win32/Win32Dpi.h"
@@ -41,9 +42,9 @@ constexpr double kTitleScale = 1.3;
 const wchar_t *TextClass()
 {
     static const wchar_t *const name = []() -> const wchar_t * {
-        if (LoadLibraryW(L"msftedit.dll"))
+        if (keskor::platform::SystemLibrary(L"msftedit.dll"))
             return MSFTEDIT_CLASS;
-        LoadLibraryW(L"riched20.dll");
+        keskor::platform::SystemLibrary(L"riched20.dll");
         return RICHEDIT_CLASSW;
     }();
     return name;

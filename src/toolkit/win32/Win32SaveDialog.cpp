@@ -1,5 +1,7 @@
 // The Windows side of the save dialog: the system's common Save As dialog
-// (comdlg32, part of every Windows), modal over the owner.
+// (comdlg32, part of every Windows), modal over the owner. Its library
+// brings the shell's and the common controls' with it, so it is loaded on
+// the first Save As, not at start-up.
 
 #include <windows.h>
 
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/system/SystemLibrary.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/backend/Factory.h"
 #include "toolkit/win32/Win32Text.h"
@@ -57,7 +60,9 @@ std::optional<TSaveChoice> backend::AskSaveFileName(FormPeer &owner, const TSave
     // With a default extension the dialog adds the chosen type's to a bare name.
     dialog.lpstrDefExt = extension.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameW(&dialog))
+    const auto getSaveFileName =
+        keskor::platform::SystemFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
+    if (getSaveFileName == nullptr || !getSaveFileName(&dialog))
         return std::nullopt;  // cancelled, or the dialog could not be shown
     const std::size_t chosen =
         dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= request.types.size() ? dialog.nFilterIndex - 1 : first;
