@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "DrawingWindow/DrawingPlacement.h"
+#include "FolderContents.h"
 #include "MainWindowFixture.h"
 #include "drawing/Figure.h"
 #include "drawing/FigureSvg.h"
@@ -310,25 +310,9 @@ TEST_F(DrawingWindow, FirstPlaceIsByTheFramesAndKeepsTheFieldsInSight)
 
 namespace fs = std::filesystem;
 
-std::string Utf8(const fs::path &path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-std::string Contents(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::set<std::string> Names(const fs::path &folder)
-{
-    std::set<std::string> names;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder))
-        names.insert(Utf8(entry.path().filename()));
-    return names;
-}
+using keskor::testing_support::Contents;
+using keskor::testing_support::Names;
+using keskor::testing_support::Utf8;
 
 std::uint32_t BigEndian(const std::string &bytes, std::size_t at)
 {

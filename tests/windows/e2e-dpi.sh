@@ -18,6 +18,8 @@ mkdir -p "$prefix" "$(dirname "$pictures")"
 
 # shellcheck source=../support/xserver.sh
 . "$root/tests/support/xserver.sh"
+# shellcheck source=window-peek.sh
+. "$root/tests/windows/window-peek.sh"
 xdir="$(mktemp -d)"
 app=""
 cleanup() {
@@ -30,37 +32,9 @@ trap cleanup EXIT
 xserver_start "$xdir" 1600x1200
 xserver_start_openbox "$xdir"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 # A design length at DPI, rounded as the program rounds it.
 scaled() { echo $((($1 * dpi + 48) / 96)); }
-texts() { "$wine_run" "$prefix" "$peek" "$1" 2>/dev/null | tr -d '\r' || true; }
-text_at() { texts "$1" | awk -F'\t' -v at="$2" '$3 == at { print $5; exit }'; }
-wait_shown() {
-  for _ in $(seq 1 300); do
-    texts "$1" | grep -q '^window ' && return 0
-    sleep 0.2
-  done
-  fail "no window titled '$1' appeared"
-}
-wait_gone() {
-  for _ in $(seq 1 50); do
-    texts "$1" | grep -q '^window ' || return 0
-    sleep 0.2
-  done
-  fail "the window titled '$1' stayed"
-}
-expect_text() {
-  local title="$1" at="$2" want="$3" got=""
-  for _ in $(seq 1 25); do
-    got="$(text_at "$title" "$at")"
-    [ "$got" = "$want" ] && return 0
-    sleep 0.2
-  done
-  fail "'$title' at $at shows '$got', not '$want'"
-}
 near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }
-keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
-typed() { xdotool type --delay 80 "$1"; sleep 0.2; }
 picture() {
   local id
   id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
+#include "FolderContents.h"
 #include "platform/files/ReplaceFile.h"
 
 namespace {
@@ -17,25 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using keskor::platform::files::ReplaceFile;
 
-std::string Utf8(const fs::path &path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-std::string Contents(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::set<std::string> Names(const fs::path &folder)
-{
-    std::set<std::string> names;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder))
-        names.insert(Utf8(entry.path().filename()));
-    return names;
-}
+using keskor::testing_support::Contents;
+using keskor::testing_support::Names;
+using keskor::testing_support::Utf8;
 
 class ReplaceFileTest : public testing::Test {
 protected:
