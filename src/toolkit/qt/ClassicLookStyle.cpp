@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "toolkit/qt/ClassicFrames.h"
+
 namespace vcl {
 
 namespace {
@@ -78,43 +80,6 @@ void DrawRadio(QPainter &painter, const QStyleOption &option)
     painter.restore();
 }
 
-// The sunken frame two pixels thick of edit fields, as the base style
-// draws it (its Frame element): dark over light outside, black over the
-// window's colour inside. The base strokes each colour's corner as a
-// polyline, at many times the cost of a filled line; so on an unscaled
-// painter, with opaque colours, each line is filled. False where the base
-// must draw it.
-bool DrawSunkenFrame(QPainter &painter, const QStyleOption &option)
-{
-    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(&option);
-    if (!frame || frame->lineWidth != 2 || !(option.state & QStyle::State_Sunken) ||
-        (option.state & QStyle::State_Raised) || painter.deviceTransform().type() > QTransform::TxTranslate)
-        return false;
-    const QPalette &palette = option.palette;
-    const QColor outerTop = palette.dark().color(), outerBottom = palette.light().color();
-    const QColor innerTop = palette.shadow().color(), innerBottom = palette.window().color();
-    for (const QColor &colour : {outerTop, outerBottom, innerTop, innerBottom}) {
-        if (colour.alpha() != 255)
-            return false;
-    }
-    const QRect r = option.rect;
-    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    if (w < 3 || h < 3)
-        return false;  // the base's corners shrink to points, or to nothing
-    // Each corner: its row along the top or bottom, its column down the side.
-    const auto corner = [&](QRect row, QRect column, const QColor &colour) {
-        painter.fillRect(row, colour);
-        painter.fillRect(column, colour);
-    };
-    corner(QRect(x, y, w - 1, 1), QRect(x, y + 1, 1, h - 2), outerTop);
-    corner(QRect(x, y + h - 1, w, 1), QRect(x + w - 1, y, 1, h - 1), outerBottom);
-    if (w > 4 && h > 4) {
-        corner(QRect(x + 1, y + 1, w - 3, 1), QRect(x + 1, y + 2, 1, h - 4), innerTop);
-        corner(QRect(x + 1, y + h - 2, w - 2, 1), QRect(x + w - 2, y + 1, 1, h - 3), innerBottom);
-    }
-    return true;
-}
-
 // The caption without its accelerator marks, and the place of the
 // accelerator letter in it (-1 for none). "&&" stands for one "&".
 QString WithoutMarks(const QString &text, qsizetype &accelerator)
@@ -163,8 +128,12 @@ void ClassicLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         DrawRadio(*painter, *option);
         return;
     }
-    if (element == PE_Frame && painter && option && DrawSunkenFrame(*painter, *option))
-        return;
+    if (painter && option) {
+        if ((element == PE_Frame && FillSunkenFrame(*painter, *option)) ||
+            (element == PE_PanelButtonCommand && FillRaisedButtonPanel(*painter, *option)) ||
+            (element == PE_FrameGroupBox && FillGroupBoxFrame(*painter, *option)))
+            return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
