@@ -1,13 +1,15 @@
 // The layer's window services on a small form of its own: the radio group
 // rule, the default error report, message dialogs, modal forms, the program
 // path, the help command without a help file, the decimal separator and
-// the window font.
+// the window font, its bold captions included.
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QRadioButton>
 #include <QRawFont>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <cstdlib>
@@ -341,6 +343,71 @@ private slots:
         QCOMPARE(glyphs.size(), text.size());
         for (qsizetype i = 0; i < glyphs.size(); ++i)
             QVERIFY2(glyphs[i] != 0, qPrintable(QStringLiteral("no glyph for U+%1").arg(text[i].unicode(), 4, 16)));
+    }
+
+    // A bold caption in the window face is drawn as its regular face twice,
+    // one pixel apart, and must give the very pixels of the bold strike:
+    // the same ink as the caption drawn with its own (bold) font.
+    void boldCaptionInkIsTheBoldStrikes_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("alignment");  // vcl::TAlignment
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wrap");
+        const auto left = static_cast<int>(vcl::TAlignment::taLeftJustify);
+        const auto right = static_cast<int>(vcl::TAlignment::taRightJustify);
+        const auto centre = static_cast<int>(vcl::TAlignment::taCenter);
+        QTest::newRow("a field's name with its accelerator") << "Side &A" << right << 49 << false;
+        QTest::newRow("accelerator on the first letter") << "&Base" << left << 49 << false;
+        QTest::newRow("the right-angle notice") << "This is a right triangle." << centre << 145 << false;
+        QTest::newRow("every character of the strike's ASCII")
+            << QString::fromLatin1(" !\"#$%&&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+                                   "abcdefghijklmnopqrstuvwxyz{|}~")
+            << left << 290 << false;
+        QTest::newRow("too wide for its box, centred") << "Height of the triangle" << centre << 41 << false;
+        QTest::newRow("wrapped over lines") << "Enter: Side A Side B Side C" << left << 50 << true;
+    }
+
+    void boldCaptionInkIsTheBoldStrikes()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, alignment);
+        QFETCH(int, width);
+        QFETCH(bool, wrap);
+        if (!std::filesystem::exists("/usr/share/wine/fonts/sserife.fon"))
+            QSKIP("fonts-wine is not installed");
+        auto *label = vcl::Create<vcl::TLabel>(form_);
+        label->SetBounds(4, 150, width, wrap ? 45 : 17);
+        label->SetAlignment(static_cast<vcl::TAlignment>(alignment));
+        label->SetWordWrap(wrap);
+        label->SetCaption(caption.toStdString());
+        label->SetFont({.name = "MS Sans Serif", .size = 8, .color = vcl::clNavy, .style = vcl::fsBold});
+        QWidget *widget = vcl::qt::Widget(label);
+        QVERIFY(vcl::ClassicBoldStandIn(widget->font()));  // what the caption is drawn with
+
+        const QImage drawn = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage bold(widget->size(), QImage::Format_RGB32);
+        bold.fill(Qt::white);
+        {
+            QPainter painter(&bold);
+            painter.setFont(widget->font());
+            const int flags = (alignment == static_cast<int>(vcl::TAlignment::taLeftJustify)    ? Qt::AlignLeft
+                               : alignment == static_cast<int>(vcl::TAlignment::taRightJustify) ? Qt::AlignRight
+                                                                                                : Qt::AlignHCenter) |
+                              Qt::AlignTop | Qt::TextShowMnemonic | (wrap ? Qt::TextWordWrap : 0);
+            widget->style()->drawItemText(&painter, widget->contentsRect(), flags, widget->palette(), true, caption,
+                                          QPalette::WindowText);
+        }
+        const QRgb ink = widget->palette().color(QPalette::WindowText).rgb();
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const bool expected = bold.pixel(x, y) == ink;
+                inked += expected ? 1 : 0;
+                QVERIFY2((drawn.pixel(x, y) == ink) == expected, qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(inked > 0);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "toolkit/qt/CaptionAccessible.h"
+#include "toolkit/qt/QtFont.h"
 
 namespace vcl {
 
@@ -52,7 +53,27 @@ void CaptionWidget::paintEvent(QPaintEvent *event)
     int flags = alignment_ | Qt::AlignTop | Qt::TextShowMnemonic;
     if (wordWrap_)
         flags |= Qt::TextWordWrap;
-    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), shown_, QPalette::WindowText);
+    const QRect box = contentsRect();
+    const std::optional<QFont> standIn = ClassicBoldStandIn(font());
+    // Drawn twice, the text must be opaque to come out as once in bold;
+    // and a scaled painter would move the second time by more than a pixel.
+    const bool opaque = palette().color(QPalette::Active, QPalette::WindowText).alpha() == 255 &&
+                        palette().color(QPalette::Disabled, QPalette::WindowText).alpha() == 255;
+    if (!standIn || !opaque || painter.deviceTransform().type() > QTransform::TxTranslate) {
+        style()->drawItemText(&painter, box, flags, palette(), isEnabled(), shown_, QPalette::WindowText);
+        return;
+    }
+    painter.setFont(*standIn);
+    // Clipped to the box as a text too large for it would be, both times.
+    if (!box.contains(painter.fontMetrics().boundingRect(box, flags, shown_)))
+        painter.setClipRect(box, Qt::IntersectClip);
+    for (const int shift : {0, 1}) {
+        painter.save();
+        painter.translate(shift, 0);
+        style()->drawItemText(&painter, box, flags | Qt::TextDontClip, palette(), isEnabled(), shown_,
+                              QPalette::WindowText);
+        painter.restore();
+    }
 }
 
 void CaptionWidget::mouseReleaseEvent(QMouseEvent *event)

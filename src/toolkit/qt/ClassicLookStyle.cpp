@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "toolkit/qt/ClassicFrames.h"
+
 namespace vcl {
 
 namespace {
@@ -20,6 +22,46 @@ constexpr const char *kRadioDot[4] = {
     " XX ",
 };
 
+// The colour of one letter of kRadioRings; invalid where nothing is drawn.
+QColor RingColour(char letter, const QPalette &palette, const QColor &inside)
+{
+    switch (letter) {
+    case 'o':
+        return palette.dark().color();
+    case 'i':
+        return palette.shadow().color();
+    case 'O':
+        return palette.light().color();
+    case 'I':
+        return palette.midlight().color();
+    case ' ':
+        return inside;
+    default:
+        return {};
+    }
+}
+
+// Fills a pattern's pixels, a run of one colour in a row with one
+// rectangle: the same pixels as one per pixel, each covered once, at a
+// fraction of the painter calls. A scaled painter rounds each rectangle's
+// edges on its own, so there every pixel keeps its own rectangle.
+template <typename ColourOf>
+void FillRuns(QPainter &painter, QPoint origin, const char *const *rows, int height, const ColourOf &colourOf)
+{
+    const bool merge = painter.deviceTransform().type() <= QTransform::TxTranslate;
+    for (int y = 0; y < height; ++y) {
+        const char *row = rows[y];
+        for (int x = 0; row[x] != '\0';) {
+            int end = x + 1;
+            while (merge && row[end] == row[x])
+                ++end;
+            if (const QColor colour = colourOf(row[x]); colour.isValid())
+                painter.fillRect(QRect(origin + QPoint(x, y), QSize(end - x, 1)), colour);
+            x = end;
+        }
+    }
+}
+
 void DrawRadio(QPainter &painter, const QStyleOption &option)
 {
     const QPalette &palette = option.palette;
@@ -29,40 +71,11 @@ void DrawRadio(QPainter &painter, const QStyleOption &option)
     const QPoint origin(option.rect.x(), option.rect.y() + (option.rect.height() - 12) / 2);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int y = 0; y < 12; ++y) {
-        const char *row = kRadioRings[y];
-        for (int x = 0; x < 12; ++x) {
-            QColor colour;
-            switch (row[x]) {
-            case 'o':
-                colour = palette.dark().color();
-                break;
-            case 'i':
-                colour = palette.shadow().color();
-                break;
-            case 'O':
-                colour = palette.light().color();
-                break;
-            case 'I':
-                colour = palette.midlight().color();
-                break;
-            case ' ':
-                colour = inside;
-                break;
-            default:
-                continue;
-            }
-            painter.fillRect(QRect(origin + QPoint(x, y), QSize(1, 1)), colour);
-        }
-    }
+    FillRuns(painter, origin, kRadioRings, 12, [&](char letter) { return RingColour(letter, palette, inside); });
     if (option.state & QStyle::State_On) {
         const QColor dot = enabled ? palette.text().color() : palette.dark().color();
-        for (int y = 0; y < 4; ++y) {
-            for (int x = 0; x < 4; ++x) {
-                if (kRadioDot[y][x] == 'X')
-                    painter.fillRect(QRect(origin + QPoint(4 + x, 4 + y), QSize(1, 1)), dot);
-            }
-        }
+        FillRuns(painter, origin + QPoint(4, 4), kRadioDot, 4,
+                 [&](char letter) { return letter == 'X' ? dot : QColor(); });
     }
     painter.restore();
 }
@@ -114,6 +127,12 @@ void ClassicLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     if (element == PE_IndicatorRadioButton) {
         DrawRadio(*painter, *option);
         return;
+    }
+    if (painter && option) {
+        if ((element == PE_Frame && FillSunkenFrame(*painter, *option)) ||
+            (element == PE_PanelButtonCommand && FillRaisedButtonPanel(*painter, *option)) ||
+            (element == PE_FrameGroupBox && FillGroupBoxFrame(*painter, *option)))
+            return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

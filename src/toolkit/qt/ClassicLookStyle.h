@@ -2,7 +2,9 @@
 // Details of the classic look that the base style draws otherwise: the
 // default button's black frame, accelerator underlines one pixel thick
 // whatever the font, and radio indicators drawn pixel for pixel, as crisp
-// as the bitmap text beside them.
+// as the bitmap text beside them. It also fills the base's frames and
+// bevels a line at a time where the base would stroke them, for speed,
+// with the base's very pixels (ClassicFrames.h).
 
 #include <QProxyStyle>
 

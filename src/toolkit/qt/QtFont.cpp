@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -100,6 +101,13 @@ public:
         for (const auto &key : keys)
             all = (tried_[Key(key)] && all);  // a strike not in the file stays unloaded
         return all;
+    }
+
+    // True when the strike is loaded; never loads it.
+    bool Loaded(keskor::platform::StrikeKey key) const
+    {
+        const auto found = tried_.find(Key(key));
+        return found != tried_.end() && found->second;
     }
 
     // The strike as squares, for a screen scaled by a whole number; true
@@ -260,6 +268,22 @@ QFont ToQFont(const TFont &font)
             SetPixels(result, size);
     }
     return result;
+}
+
+std::optional<QFont> ClassicBoldStandIn(const QFont &font)
+{
+    // Only the bitmap face, bold (ToQFont names it first only when its
+    // strike is there), at its own size on an unscaled screen, and with
+    // nothing drawn across the glyphs that would come out twice.
+    if (font.weight() != QFont::Bold || font.italic() || font.underline() || font.strikeOut() ||
+        font.letterSpacing() != 0 || DeviceRatio() != 1.0 || font.families().value(0) != QLatin1String("MS Sans Serif"))
+        return std::nullopt;
+    if (!WindowStrikes().Loaded({font.pixelSize(), false}))
+        return std::nullopt;
+    QFont regular = font;
+    regular.setBold(false);
+    regular.setLetterSpacing(QFont::AbsoluteSpacing, 1);  // each glyph one pixel wider, as in the bold strike
+    return regular;
 }
 
 QColor ToQColor(TColor color)

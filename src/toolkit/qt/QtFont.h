@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 
+#include <optional>
+
 #include "toolkit/Graphics.h"
 
 class QWidget;
@@ -19,6 +21,13 @@ bool LoadWindowFonts();
 // The Qt font for a designed font, sized in pixels at 96 pixels per inch.
 // Falls back to a similar sans font when the designed face is missing.
 QFont ToQFont(const TFont &font);
+
+// The regular window face standing for its bold form, for text drawn
+// twice, the second time one pixel to the right: the bold strikes are made
+// so (each glyph over itself one pixel to the right, one pixel wider), and
+// drawing them this way spares Qt setting up a second face before the
+// first frame. Empty for any other font.
+std::optional<QFont> ClassicBoldStandIn(const QFont &font);
 
 QColor ToQColor(TColor color);
 
