@@ -254,8 +254,10 @@ std::string_view SeparatorOf(const NumberFormat &format)
 }
 
 // The arithmetic of the reading. `inlineScale` only chooses how the scaling
-// function is reached, not what it does.
-template <bool inlineScale>
+// function is reached, not what it does; `mayFault` is false for a plain
+// decimal, whose one step (a whole number below 2^64 divided by at most
+// 10^19) can neither overflow nor be invalid, so its result needs no test.
+template <bool inlineScale, bool mayFault = true>
 [[gnu::always_inline]] inline Extended ScaleDigits(std::string_view text, DigitsToScale digits)
 {
     // Loading the control word stalls the unit, so it is only done when the
@@ -289,7 +291,7 @@ template <bool inlineScale>
     // an infinity and an invalid operation a NaN, and neither step above turns
     // one back into a finite number; so the value itself tells whether the
     // steps faulted, and the status word is only read (and cleared) then.
-    if (!std::isfinite(value))
+    if (mayFault && !std::isfinite(value))
         RejectAfterFault(text, switchSetting, savedControl);
     if (switchSetting)
         platform::Set8087CW(savedControl);
@@ -303,7 +305,7 @@ Extended TextToNumber(std::string_view text, const NumberFormat &format)
     const std::string_view separator = SeparatorOf(format);
     DigitsToScale digits;
     if (const char plain = PlainSeparator(separator); plain != 0 && ParsePlainDecimal(text, plain, digits))
-        return ScaleDigits<true>(text, digits);
+        return ScaleDigits<true, false>(text, digits);
     return ScaleDigits<true>(text, ParseGeneral(text, separator));
 }
 
