@@ -11,7 +11,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup-debian.sh" run windows
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
 stage="$root/scripts/ctest-stage.sh"
 
 build() {
