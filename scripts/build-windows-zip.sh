@@ -4,6 +4,7 @@
 # gives the same zip, byte for byte: the programs carry no link time, and
 # every entry is dated at the last commit.
 #   BUILD_DIR  build directory (default: build-windows-zip)
+#   JOBS       parallel build jobs (default: every CPU)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup-debian.sh" run windows >&2
