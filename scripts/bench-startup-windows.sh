@@ -8,7 +8,12 @@
 #   ZIP_DIR  folder of the unpacked zip (default: build-windows-shipped/keskor,
 #            which scripts/test-windows.sh leaves; else the zip is built and unpacked)
 #   RUNS     measured runs of each program (default: 9)
+#   CPUS     CPUs to run on, as taskset takes them (e.g. 6,7): both programs
+#            and Wine's server then share them, away from other work
 set -euo pipefail
+if [ -n "${CPUS:-}" ] && [ -z "${KESKOR_BENCH_PINNED:-}" ]; then
+  KESKOR_BENCH_PINNED=1 exec taskset -c "$CPUS" "$0" "$@"
+fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${RUNS:-9}"
 work="$(mktemp -d)"

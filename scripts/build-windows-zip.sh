@@ -4,6 +4,7 @@
 # gives the same zip, byte for byte: the programs carry no link time, and
 # every entry is dated at the last commit.
 #   BUILD_DIR  build directory (default: build-windows-zip)
+#   JOBS       parallel build jobs (default: every CPU)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup-debian.sh" run windows >&2
@@ -12,7 +13,7 @@ build="${BUILD_DIR:-$root/build-windows-zip}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
   -DKESKOR_BUILD_TESTS=OFF -DKESKOR_BUILD_BENCHMARKS=OFF -DKESKOR_REPRODUCIBLE_WINDOWS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target keskor keskor-solve keskor-verinfo >&2  # stdout names the zip only
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target keskor keskor-solve keskor-verinfo >&2  # stdout names the zip only
 
 stage="$build/zip/keskor"
 rm -rf "$build/zip"

@@ -8,10 +8,11 @@
 # else; the import check, the tools' checks and the windowed end-to-end test
 # run those programs. Then the installer is built from the same programs and
 # installed, upgraded and removed under Wine (tests/windows/msi.sh).
+# JOBS sets the parallel build and test jobs (default: every CPU).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup-debian.sh" run windows
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
 stage="$root/scripts/ctest-stage.sh"
 
 build() {

@@ -22,6 +22,12 @@ TForm::~TForm()
     peer_.reset();
 }
 
+void TForm::DoCreate()
+{
+    InvokeHandler(OnCreate, this);
+    peer_->Created();
+}
+
 TWindowHandle TForm::Handle() const
 {
     return peer_->Handle();

@@ -139,9 +139,10 @@ public:
     // A modal form leaves its modal loop; the main form ends the program.
     void Close();
 
-    // The creation event, run once by TApplication::CreateForm.
+    // The creation event, run once by TApplication::CreateForm; the form is
+    // then built, and its window takes the layout it was given.
     TNotifyEvent OnCreate;
-    void DoCreate() { InvokeHandler(OnCreate, this); }
+    void DoCreate();
 
     // For the controls: registration gives the tab order.
     int RegisterControl(TControl *control);

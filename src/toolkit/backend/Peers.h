@@ -174,6 +174,8 @@ public:
 
     // The form's border style or icons changed.
     virtual void FrameChanged() = 0;
+    // The form is built and its creation event has run (CreateForm).
+    virtual void Created() {}
     virtual void SetFont(const TFont &font) = 0;
     virtual void SetMenu(MainMenuPeer *menu) = 0;
     // The default button changed (either may be null).

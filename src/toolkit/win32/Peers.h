@@ -22,6 +22,10 @@ namespace win32 {
 
 class FormPeer;
 
+// Moves a child window to a place in pixels, repainting it if it can be
+// seen: a hidden one is drawn whole when it shows.
+void MoveChild(HWND window, const backend::PeerRect &place);
+
 // The windows of a control: its own, a child of its form's window, and any
 // inner ones. A command id other than 0 is the one its notifications carry.
 class WindowHolder {
@@ -107,6 +111,7 @@ public:
     int ClientHeight() const override;
     void SetClientSize(int width, int height) override;
     void FrameChanged() override;
+    void Created() override { ApplyPending(); }
     void SetFont(const TFont &font) override
     {
         designFont = font;
@@ -124,8 +129,13 @@ public:
     void LeaveModal() override;
 
     // Sizes the window so that its client area below the menu bar has the
-    // form's client size.
-    void ApplyClientSize() const;
+    // form's client size; `flags` adds to the first resize's.
+    void ApplyClientSize(UINT flags = 0) const;
+    // Gives the system the frame, menu bar, size and place noted while the
+    // window was never shown (see `pending`).
+    void ApplyPending() const;
+    // Redraws the menu bar after its items changed, once the window has it.
+    void MenuBarChanged() const;
     void RestoreFocus() const;
     // The window is now at `newDpi`: its font, its controls and its client
     // size follow, the frame taking the place the system suggests (if any).
@@ -147,6 +157,23 @@ public:
     int clientHeight = 0;
     HWND previousActive = nullptr;  // while modal: the window active before
     std::vector<HWND> disabled;     // while modal: the windows it disabled
+
+private:
+    // Until the window is first shown, changes of its frame, menu bar,
+    // client size and place are only noted here, and given to the system
+    // together once the form is built (Created), when it shows or when any
+    // of them is asked for: each change
+    // of a top-level window's frame is a round trip to the window system
+    // (over a millisecond under Wine), and building a form makes many.
+    struct Pending {
+        bool frame = false;  // the style changed: the frame is computed again
+        bool size = false;
+        std::optional<HMENU> menu;
+        std::optional<POINT> corner;  // on the screen, in pixels
+    };
+    bool Deferring() const { return !shownOnce_; }
+    mutable Pending pending_;
+    bool shownOnce_ = false;
 };
 
 FormPeer &PeerOf(const TForm &form);
@@ -156,8 +183,7 @@ template <class Interface>
 void WindowPeer<Interface>::SetBounds(const backend::PeerRect &bounds)
 {
     designBounds = bounds;
-    const backend::PeerRect device = ToDevice(bounds, form.dpi);
-    MoveWindow(window, device.left, device.top, device.width, device.height, TRUE);
+    MoveChild(window, ToDevice(bounds, form.dpi));
     if (designFont && form.dpi != kDesignDpi) {  // the box's height bounds the font
         ownFont = OwnFontAtFormDpi();
         for (HWND each : Windows())

@@ -34,8 +34,7 @@ void WindowHolder::Rescale()
         ownFont = OwnFontAtFormDpi();
     for (HWND each : Windows())
         ApplyFont(each, Font());
-    const backend::PeerRect device = ToDevice(designBounds, form.dpi);
-    MoveWindow(window, device.left, device.top, device.width, device.height, TRUE);
+    MoveChild(window, ToDevice(designBounds, form.dpi));
     LayOut();
 }
 
@@ -47,6 +46,11 @@ FontHandle WindowHolder::OwnFontAtFormDpi() const
 WindowHolder &HolderOf(const TControl &control)
 {
     return dynamic_cast<WindowHolder &>(backend::PeerOf(control));
+}
+
+void MoveChild(HWND window, const backend::PeerRect &place)
+{
+    MoveWindow(window, place.left, place.top, place.width, place.height, IsWindowVisible(window));
 }
 
 void TieToControl(HWND window, TControl *control)

@@ -56,7 +56,7 @@ public:
         for (std::size_t i = 0; i < items.size(); ++i) {
             const backend::PeerRect place = ToDevice(
                 {box.left + places[i].left, box.top + places[i].top, places[i].width, places[i].height}, form.dpi);
-            MoveWindow(items[i].window, place.left, place.top, place.width, place.height, TRUE);
+            MoveChild(items[i].window, place);
         }
     }
 

@@ -200,7 +200,7 @@ COLORREF ToColorRef(TColor colour)
 
 void ApplyFont(HWND window, HFONT font)
 {
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(window));
 }
 
 }  // namespace vcl::win32

@@ -46,7 +46,8 @@ TextRoom WindowFontRoom(const TFont &font, int dpi);
 bool HasOwnColour(const TFont &font);
 COLORREF ToColorRef(TColor colour);
 
-// Hands the font to a window and redraws it.
+// Hands the font to a window, and redraws it if it can be seen: a hidden
+// one is drawn whole when it shows.
 void ApplyFont(HWND window, HFONT font);
 
 }  // namespace vcl::win32

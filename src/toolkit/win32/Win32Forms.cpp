@@ -3,6 +3,7 @@
 // notifications, the menu's commands and the dialog keys to the form.
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
@@ -72,17 +73,6 @@ DWORD FrameStyle(const TForm &form)
     if (sizeable)
         style |= WS_THICKFRAME;
     return style;
-}
-
-void ApplyFrame(const win32::FormPeer &peer)
-{
-    const TForm &form = peer.form;
-    HWND window = peer.window;
-    SetWindowLongPtrW(window, GWL_STYLE,
-                      static_cast<LONG_PTR>(FrameStyle(form) | (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE)));
-    SetWindowPos(window, nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    peer.ApplyClientSize();
 }
 
 RECT WindowRect(HWND window)
@@ -292,7 +282,7 @@ HWND CreateControlWindow(FormPeer &form, const wchar_t *windowClass, DWORD style
     return window;
 }
 
-void FormPeer::ApplyClientSize() const
+void FormPeer::ApplyClientSize(UINT flags) const
 {
     const FormPeer &peer = *this;
     const int width = ToDevice(peer.clientWidth, dpi);
@@ -302,7 +292,7 @@ void FormPeer::ApplyClientSize() const
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(peer.window, GWL_EXSTYLE));
     AdjustForFrame(rect, style, GetMenu(peer.window) != nullptr, exStyle, dpi);
     SetWindowPos(peer.window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     // A menu bar that wraps takes more room than one line, and a frame may
     // differ from what the system computed for it: measure again.
     RECT client{};
@@ -339,8 +329,33 @@ void FormPeer::Rescale(int newDpi, const RECT *suggested)
     InvalidateRect(window, nullptr, TRUE);
 }
 
+void FormPeer::ApplyPending() const
+{
+    // Taken first: the size reports the system sends meanwhile may ask for
+    // the size again.
+    const Pending now = std::exchange(pending_, {});
+    if (now.menu)
+        ::SetMenu(window, *now.menu);
+    // A new style is taken in by the resize.
+    if (now.size)
+        ApplyClientSize(now.frame ? SWP_FRAMECHANGED : 0);
+    if (now.corner)
+        SetWindowPos(window, nullptr, now.corner->x, now.corner->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormPeer::MenuBarChanged() const
+{
+    // A menu bar not yet given to the window is measured when it is.
+    if (!pending_.menu && GetMenu(window))
+        DrawMenuBar(window);
+}
+
 void FormPeer::MoveToDevice(POINT corner) const
 {
+    if (Deferring()) {
+        pending_.corner = corner;
+        return;
+    }
     SetWindowPos(window, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -380,6 +395,7 @@ void FormPeer::SetCaption(const std::string &caption)
 
 backend::PeerRect FormPeer::Frame() const
 {
+    ApplyPending();
     const RECT rect = WindowRect(window);
     const POINT corner = ScreenToDesign(window, dpi, {rect.left, rect.top});
     return {corner.x, corner.y, ToDesign(rect.right - rect.left, dpi), ToDesign(rect.bottom - rect.top, dpi)};
@@ -387,11 +403,13 @@ backend::PeerRect FormPeer::Frame() const
 
 void FormPeer::MoveTo(int left, int top)
 {
+    ApplyPending();  // on the monitor the window is on
     MoveToDevice(ScreenToDevice(window, dpi, {left, top}));
 }
 
 int FormPeer::ClientWidth() const
 {
+    ApplyPending();
     RECT client{};
     GetClientRect(window, &client);
     return ToDesign(client.right - client.left, dpi);
@@ -399,6 +417,7 @@ int FormPeer::ClientWidth() const
 
 int FormPeer::ClientHeight() const
 {
+    ApplyPending();
     RECT client{};
     GetClientRect(window, &client);
     return ToDesign(client.bottom - client.top, dpi);
@@ -408,18 +427,39 @@ void FormPeer::SetClientSize(int width, int height)
 {
     clientWidth = width;
     clientHeight = height;
+    if (Deferring()) {
+        pending_.size = true;
+        return;
+    }
     ApplyClientSize();
 }
 
 void FormPeer::FrameChanged()
 {
-    ApplyFrame(*this);
+    SetWindowLongPtrW(window, GWL_STYLE,
+                      static_cast<LONG_PTR>(FrameStyle(form) | (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE)));
+    if (Deferring()) {
+        pending_.frame = pending_.size = true;
+        return;
+    }
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    ApplyClientSize();
 }
 
 void FormPeer::SetMenu(backend::MainMenuPeer *menu)
 {
-    ::SetMenu(window, menu ? MenuHandle(*menu) : nullptr);
     acceleratorsStale = true;
+    HMENU handle = menu ? MenuHandle(*menu) : nullptr;
+    // A menu bar the window already has is taken away at once, before the
+    // menu goes.
+    if (Deferring() && !GetMenu(window)) {
+        pending_.menu = handle;
+        pending_.size = true;
+        return;
+    }
+    ApplyPending();
+    ::SetMenu(window, handle);
     ApplyClientSize();
 }
 
@@ -433,6 +473,8 @@ void FormPeer::DefaultButtonChanged(TButton *previous, TButton *now)
 
 void FormPeer::Show(const backend::ShowRequest &request)
 {
+    ApplyPending();
+    shownOnce_ = true;
     if (request.first && request.mainForm) {
         // Owned by the main window: above it, and no button of its own on
         // the taskbar.

@@ -106,7 +106,7 @@ public:
     void Refresh() const
     {
         if (form.form.Menu())
-            DrawMenuBar(form.window);
+            form.MenuBarChanged();
     }
 
     FormPeer &form;
