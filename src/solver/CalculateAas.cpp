@@ -10,8 +10,8 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateAAS(TriangleState &state, const NumberFormat &format)
 {
-    return SolveMode(Mode::SAA, state, format, [&]() -> Outcome {
-        const double sideA = ReadStored(state, Field::SideA, format);
+    return SolveMode(Mode::SAA, state, format, [&](ReadBack &known) -> Outcome {
+        const double sideA = ReadInputSide(state, Field::SideA, format, known);
         const double angleA = ReadStoredRadians(state, Field::AngleA, format);
         const double angleB = ReadStoredRadians(state, Field::AngleB, format);
 

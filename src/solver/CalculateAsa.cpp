@@ -12,8 +12,8 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateASA(TriangleState &state, const NumberFormat &format)
 {
-    return SolveMode(Mode::ASA, state, format, [&]() -> Outcome {
-        const double sideC = ReadStored(state, Field::SideC, format);
+    return SolveMode(Mode::ASA, state, format, [&](ReadBack &known) -> Outcome {
+        const double sideC = ReadInputSide(state, Field::SideC, format, known);
         const double angleA = ReadStoredRadians(state, Field::AngleA, format);
         const double angleB = ReadStoredRadians(state, Field::AngleB, format);
 

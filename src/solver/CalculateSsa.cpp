@@ -11,9 +11,9 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateSSA(TriangleState &state, const NumberFormat &format)
 {
-    return SolveMode(Mode::SSA, state, format, [&]() -> Outcome {
-        const double sideA = ReadStored(state, Field::SideA, format);
-        const double sideB = ReadStored(state, Field::SideB, format);
+    return SolveMode(Mode::SSA, state, format, [&](ReadBack &known) -> Outcome {
+        const double sideA = ReadInputSide(state, Field::SideA, format, known);
+        const double sideB = ReadInputSide(state, Field::SideB, format, known);
         const Extended degreesA = TextToNumber(state[Field::AngleA], format);
         const double angleA = StoreDouble(DegreesToRadians(degreesA));
         const Extended sineProduct = Mul(Sine(angleA), sideB);

@@ -11,6 +11,13 @@ double ReadStored(const TriangleState &state, Field field, const NumberFormat &f
     return StoreDouble(TextToNumber(state[field], format));
 }
 
+double ReadInputSide(const TriangleState &state, Field side, const NumberFormat &format, ReadBack &known)
+{
+    const double value = ReadStored(state, side, format);
+    known.sides[static_cast<std::size_t>(side) - static_cast<std::size_t>(Field::SideA)] = value;
+    return value;
+}
+
 double ReadStoredRadians(const TriangleState &state, Field field, const NumberFormat &format)
 {
     const Extended degrees = TextToNumber(state[field], format);

@@ -2,6 +2,7 @@
 // Building blocks shared by the solvers: reading a field into a stored
 // double, Heron's product, and the outcomes a run can end with.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,21 @@ namespace keskor::solver::detail {
 
 // A double read from a field's text (conversion, then the store).
 double ReadStored(const TriangleState &state, Field field, const numeric::NumberFormat &format);
+
+// What a mode's steps have read of the sides whose texts they leave as they
+// are, and Heron's product when they took it of all three. The finishing
+// computation reads every field back from its text; a text always reads as
+// the same value, so it takes these instead of converting them once more.
+struct ReadBack {
+    std::array<std::optional<double>, 3> sides;  // A, B, C
+    std::optional<numeric::Extended> heronProduct;
+};
+
+// ReadStored for an input side that the steps do not write, kept in `known`.
+double ReadInputSide(const TriangleState &state, Field side, const numeric::NumberFormat &format, ReadBack &known);
+
+// CalculateArea with what the steps have read already.
+Outcome FinishArea(TriangleState &state, const numeric::NumberFormat &format, const ReadBack &known);
 
 // An angle field's degrees turned into radians before the one store.
 double ReadStoredRadians(const TriangleState &state, Field field, const numeric::NumberFormat &format);
@@ -70,10 +86,11 @@ Outcome SolveMode(Mode mode, TriangleState &state, const numeric::NumberFormat &
     state.rightTriangle = false;
     if (const std::optional<Field> empty = FirstEmptyInput(state, mode))
         return FocusOn(*empty);
-    const Outcome solved = RunGuarded(std::forward<Steps>(steps));
+    ReadBack known;
+    const Outcome solved = RunGuarded([&] { return steps(known); });
     if (solved.kind != Outcome::Kind::Finished)
         return solved;
-    return CalculateArea(state, format);
+    return FinishArea(state, format, known);
 }
 
 }  // namespace keskor::solver::detail
