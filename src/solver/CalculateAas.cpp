@@ -12,12 +12,12 @@ Outcome CalculateAAS(TriangleState &state, const NumberFormat &format)
 {
     return SolveMode(Mode::SAA, state, format, [&](ReadBack &known) -> Outcome {
         const double sideA = ReadInputSide(state, Field::SideA, format, known);
-        const double angleA = ReadStoredRadians(state, Field::AngleA, format);
-        const double angleB = ReadStoredRadians(state, Field::AngleB, format);
+        Extended degreesA;
+        Extended degreesB;
+        const double angleA = ReadStoredRadians(state, Field::AngleA, format, degreesA);
+        const double angleB = ReadStoredRadians(state, Field::AngleB, format, degreesB);
 
-        // The angle sum is tested on the degrees as typed, read once more.
-        const Extended degreesA = TextToNumber(state[Field::AngleA], format);
-        const Extended degreesB = TextToNumber(state[Field::AngleB], format);
+        // The angle sum is tested on the degrees as typed.
         if (Add(degreesA, degreesB) >= 180)
             return Notice(Rejection::AnglesTooBig);
 

@@ -20,7 +20,13 @@ double ReadInputSide(const TriangleState &state, Field side, const NumberFormat 
 
 double ReadStoredRadians(const TriangleState &state, Field field, const NumberFormat &format)
 {
-    const Extended degrees = TextToNumber(state[field], format);
+    Extended degrees;
+    return ReadStoredRadians(state, field, format, degrees);
+}
+
+double ReadStoredRadians(const TriangleState &state, Field field, const NumberFormat &format, Extended &degrees)
+{
+    degrees = TextToNumber(state[field], format);
     return StoreDouble(DegreesToRadians(degrees));
 }
 

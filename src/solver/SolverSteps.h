@@ -35,6 +35,9 @@ Outcome FinishArea(TriangleState &state, const numeric::NumberFormat &format, co
 
 // An angle field's degrees turned into radians before the one store.
 double ReadStoredRadians(const TriangleState &state, Field field, const numeric::NumberFormat &format);
+// The same, giving the degrees as read too, for steps that test them.
+double ReadStoredRadians(const TriangleState &state, Field field, const numeric::NumberFormat &format,
+                         numeric::Extended &degrees);
 
 // s = ((a + b) + c) / 2 stored, then (((s − a) × s) × (s − b)) × (s − c)
 // at extended precision; the sides form a triangle when it is above 0.
