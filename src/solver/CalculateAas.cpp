@@ -21,9 +21,11 @@ Outcome CalculateAAS(TriangleState &state, const NumberFormat &format)
         if (Add(degreesA, degreesB) >= 180)
             return Notice(Rejection::AnglesTooBig);
 
-        const double sideB = LawOfSines(angleB, sideA, angleA);
+        // Both sides are found over the sine of angle a, taken once.
+        const Extended sineA = Sine(angleA);
+        const double sideB = LawOfSines(angleB, sideA, sineA);
         const double angleC = StoreDouble(Sub(kPi, Add(angleA, angleB)));
-        const double sideC = LawOfSines(angleC, sideA, angleA);
+        const double sideC = LawOfSines(angleC, sideA, sineA);
         const double degreesC = StoreDouble(RadiansToDegrees(angleC));
 
         Write(state, Field::SideB, sideB, format);

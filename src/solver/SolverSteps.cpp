@@ -40,11 +40,10 @@ Extended HeronProduct(double a, double b, double c)
     return product;
 }
 
-double LawOfSines(double angle, double side, double divisorAngle)
+double LawOfSines(double angle, double side, Extended divisorSine)
 {
     const Extended product = Mul(Sine(angle), side);
-    const Extended divisor = Sine(divisorAngle);
-    return StoreDouble(Div(product, divisor));
+    return StoreDouble(Div(product, divisorSine));
 }
 
 double AngleByCosines(double first, double second, double opposite)

@@ -43,9 +43,10 @@ double ReadStoredRadians(const TriangleState &state, Field field, const numeric:
 // at extended precision; the sides form a triangle when it is above 0.
 numeric::Extended HeronProduct(double a, double b, double c);
 
-// sin(angle) × side ÷ sin(divisorAngle): the product kept at extended
-// precision until the division; the quotient stored.
-double LawOfSines(double angle, double side, double divisorAngle);
+// sin(angle) × side ÷ divisorSine, the sine of the angle facing `side`,
+// which the caller takes once for every side it finds: the product kept at
+// extended precision until the division; the quotient stored.
+double LawOfSines(double angle, double side, numeric::Extended divisorSine);
 
 // The angle (degrees, stored) between sides `first` and `second`, opposite
 // `opposite`: ((first² + second²) − opposite²) / ((2·first)·second).
