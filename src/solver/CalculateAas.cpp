@@ -10,20 +10,22 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateAAS(TriangleState &state, const NumberFormat &format)
 {
-    return SolveMode(Mode::SAA, state, format, [&]() -> Outcome {
-        const double sideA = ReadStored(state, Field::SideA, format);
-        const double angleA = ReadStoredRadians(state, Field::AngleA, format);
-        const double angleB = ReadStoredRadians(state, Field::AngleB, format);
+    return SolveMode(Mode::SAA, state, format, [&](ReadBack &known) -> Outcome {
+        const double sideA = ReadInputSide(state, Field::SideA, format, known);
+        Extended degreesA;
+        Extended degreesB;
+        const double angleA = ReadStoredRadians(state, Field::AngleA, format, degreesA);
+        const double angleB = ReadStoredRadians(state, Field::AngleB, format, degreesB);
 
-        // The angle sum is tested on the degrees as typed, read once more.
-        const Extended degreesA = TextToNumber(state[Field::AngleA], format);
-        const Extended degreesB = TextToNumber(state[Field::AngleB], format);
+        // The angle sum is tested on the degrees as typed.
         if (Add(degreesA, degreesB) >= 180)
             return Notice(Rejection::AnglesTooBig);
 
-        const double sideB = LawOfSines(angleB, sideA, angleA);
+        // Both sides are found over the sine of angle a, taken once.
+        const Extended sineA = Sine(angleA);
+        const double sideB = LawOfSines(angleB, sideA, sineA);
         const double angleC = StoreDouble(Sub(kPi, Add(angleA, angleB)));
-        const double sideC = LawOfSines(angleC, sideA, angleA);
+        const double sideC = LawOfSines(angleC, sideA, sineA);
         const double degreesC = StoreDouble(RadiansToDegrees(angleC));
 
         Write(state, Field::SideB, sideB, format);

@@ -11,15 +11,27 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateArea(TriangleState &state, const NumberFormat &format)
 {
+    return FinishArea(state, format, ReadBack{});
+}
+
+namespace detail {
+
+Outcome FinishArea(TriangleState &state, const NumberFormat &format, const ReadBack &known)
+{
     return RunGuarded([&]() -> Outcome {
-        const double a = ReadStored(state, Field::SideA, format);
-        const double b = ReadStored(state, Field::SideB, format);
-        const double c = ReadStored(state, Field::SideC, format);
+        const auto side = [&](Field field) {
+            const std::optional<double> &value =
+                known.sides[static_cast<std::size_t>(field) - static_cast<std::size_t>(Field::SideA)];
+            return value ? *value : ReadStored(state, field, format);
+        };
+        const double a = side(Field::SideA);
+        const double b = side(Field::SideB);
+        const double c = side(Field::SideC);
         const double angleA = ReadStored(state, Field::AngleA, format);
         const double angleB = ReadStored(state, Field::AngleB, format);
         const double angleC = ReadStored(state, Field::AngleC, format);
 
-        const Extended product = HeronProduct(a, b, c);
+        const Extended product = known.heronProduct ? *known.heronProduct : HeronProduct(a, b, c);
         if (!(product > 0))
             return Notice(Rejection::ReadBackNotATriangle);
 
@@ -50,5 +62,7 @@ Outcome CalculateArea(TriangleState &state, const NumberFormat &format)
         return Finished();
     });
 }
+
+}  // namespace detail
 
 }  // namespace keskor::solver

@@ -12,15 +12,15 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateASA(TriangleState &state, const NumberFormat &format)
 {
-    return SolveMode(Mode::ASA, state, format, [&]() -> Outcome {
-        const double sideC = ReadStored(state, Field::SideC, format);
-        const double angleA = ReadStoredRadians(state, Field::AngleA, format);
-        const double angleB = ReadStoredRadians(state, Field::AngleB, format);
+    return SolveMode(Mode::ASA, state, format, [&](ReadBack &known) -> Outcome {
+        const double sideC = ReadInputSide(state, Field::SideC, format, known);
+        Extended degreesA;
+        Extended degreesB;
+        const double angleA = ReadStoredRadians(state, Field::AngleA, format, degreesA);
+        const double angleB = ReadStoredRadians(state, Field::AngleB, format, degreesB);
 
         // As in the one-side-two-angles mode, the sum is tested on the
-        // degrees as typed, read once more.
-        const Extended degreesA = TextToNumber(state[Field::AngleA], format);
-        const Extended degreesB = TextToNumber(state[Field::AngleB], format);
+        // degrees as typed.
         if (Add(degreesA, degreesB) >= 180)
             return Notice(Rejection::AnglesTooBig);
         if (!(sideC > 0 && degreesA > 0 && degreesB > 0))

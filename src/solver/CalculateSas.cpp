@@ -10,9 +10,9 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateSAS(TriangleState &state, const NumberFormat &format)
 {
-    return SolveMode(Mode::SAS, state, format, [&]() -> Outcome {
-        const double sideA = ReadStored(state, Field::SideA, format);
-        const double sideB = ReadStored(state, Field::SideB, format);
+    return SolveMode(Mode::SAS, state, format, [&](ReadBack &known) -> Outcome {
+        const double sideA = ReadInputSide(state, Field::SideA, format, known);
+        const double sideB = ReadInputSide(state, Field::SideB, format, known);
         const Extended degreesC = TextToNumber(state[Field::AngleC], format);
         const double angleC = StoreDouble(DegreesToRadians(degreesC));
 

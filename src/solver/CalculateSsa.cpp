@@ -11,12 +11,14 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateSSA(TriangleState &state, const NumberFormat &format)
 {
-    return SolveMode(Mode::SSA, state, format, [&]() -> Outcome {
-        const double sideA = ReadStored(state, Field::SideA, format);
-        const double sideB = ReadStored(state, Field::SideB, format);
+    return SolveMode(Mode::SSA, state, format, [&](ReadBack &known) -> Outcome {
+        const double sideA = ReadInputSide(state, Field::SideA, format, known);
+        const double sideB = ReadInputSide(state, Field::SideB, format, known);
         const Extended degreesA = TextToNumber(state[Field::AngleA], format);
         const double angleA = StoreDouble(DegreesToRadians(degreesA));
-        const Extended sineProduct = Mul(Sine(angleA), sideB);
+        // The sine of angle a is taken once, for angle b and for side C.
+        const Extended sineA = Sine(angleA);
+        const Extended sineProduct = Mul(sineA, sideB);
         const double sineB = StoreDouble(Div(sineProduct, sideA));
         if (sineB > 1) {
             return Notice(Rejection::SineAboveOne, NumberToText(sineB, format));
@@ -29,7 +31,7 @@ Outcome CalculateSSA(TriangleState &state, const NumberFormat &format)
             return Notice(Rejection::ObtuseAngleFacingShorterSide);
         const double angleB = sineB == 1 ? StoreDouble(DegreesToRadians(90)) : StoreDouble(ArcSine(sineB));
         const double angleC = StoreDouble(Sub(kPi, Add(angleA, angleB)));
-        const double sideC = LawOfSines(angleC, sideA, angleA);
+        const double sideC = LawOfSines(angleC, sideA, sineA);
         const double degreesB = StoreDouble(RadiansToDegrees(angleB));
         const double degreesC = StoreDouble(RadiansToDegrees(angleC));
 

@@ -22,7 +22,9 @@ std::optional<Outcome> CalculateSSASecond(TriangleState &state, const NumberForm
         if (degreesA >= 90 || !(sideA < sideB))
             return Finished();
 
-        const Extended sineProduct = Mul(Sine(angleA), sideB);
+        // The sine of angle a is taken once, for angle b and for side C.
+        const Extended sineA = Sine(angleA);
+        const Extended sineProduct = Mul(sineA, sideB);
         const double sineB = StoreDouble(Div(sineProduct, sideA));
         if (!(sineB < 1))
             return Finished();
@@ -32,7 +34,7 @@ std::optional<Outcome> CalculateSSASecond(TriangleState &state, const NumberForm
         if (!(angleC > 0))
             return Finished();
 
-        const double sideC = LawOfSines(angleC, sideA, angleA);
+        const double sideC = LawOfSines(angleC, sideA, sineA);
         const double degreesB = StoreDouble(RadiansToDegrees(angleB));
         const double degreesC = StoreDouble(RadiansToDegrees(angleC));
         fits = true;

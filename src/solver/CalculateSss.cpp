@@ -9,11 +9,12 @@ using namespace keskor::solver::detail;
 
 Outcome CalculateSSS(TriangleState &state, const NumberFormat &format)
 {
-    return SolveMode(Mode::SSS, state, format, [&]() -> Outcome {
-        const double a = ReadStored(state, Field::SideA, format);
-        const double b = ReadStored(state, Field::SideB, format);
-        const double c = ReadStored(state, Field::SideC, format);
-        if (!(HeronProduct(a, b, c) > 0))
+    return SolveMode(Mode::SSS, state, format, [&](ReadBack &known) -> Outcome {
+        const double a = ReadInputSide(state, Field::SideA, format, known);
+        const double b = ReadInputSide(state, Field::SideB, format, known);
+        const double c = ReadInputSide(state, Field::SideC, format, known);
+        known.heronProduct = HeronProduct(a, b, c);
+        if (!(*known.heronProduct > 0))
             return Notice(Rejection::SidesNotATriangle);
 
         const double angleC = AngleByCosines(a, b, c);

@@ -11,9 +11,22 @@ double ReadStored(const TriangleState &state, Field field, const NumberFormat &f
     return StoreDouble(TextToNumber(state[field], format));
 }
 
+double ReadInputSide(const TriangleState &state, Field side, const NumberFormat &format, ReadBack &known)
+{
+    const double value = ReadStored(state, side, format);
+    known.sides[static_cast<std::size_t>(side) - static_cast<std::size_t>(Field::SideA)] = value;
+    return value;
+}
+
 double ReadStoredRadians(const TriangleState &state, Field field, const NumberFormat &format)
 {
-    const Extended degrees = TextToNumber(state[field], format);
+    Extended degrees;
+    return ReadStoredRadians(state, field, format, degrees);
+}
+
+double ReadStoredRadians(const TriangleState &state, Field field, const NumberFormat &format, Extended &degrees)
+{
+    degrees = TextToNumber(state[field], format);
     return StoreDouble(DegreesToRadians(degrees));
 }
 
@@ -27,11 +40,10 @@ Extended HeronProduct(double a, double b, double c)
     return product;
 }
 
-double LawOfSines(double angle, double side, double divisorAngle)
+double LawOfSines(double angle, double side, Extended divisorSine)
 {
     const Extended product = Mul(Sine(angle), side);
-    const Extended divisor = Sine(divisorAngle);
-    return StoreDouble(Div(product, divisor));
+    return StoreDouble(Div(product, divisorSine));
 }
 
 double AngleByCosines(double first, double second, double opposite)

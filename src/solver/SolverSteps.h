@@ -2,6 +2,7 @@
 // Building blocks shared by the solvers: reading a field into a stored
 // double, Heron's product, and the outcomes a run can end with.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,16 +18,35 @@ namespace keskor::solver::detail {
 // A double read from a field's text (conversion, then the store).
 double ReadStored(const TriangleState &state, Field field, const numeric::NumberFormat &format);
 
+// What a mode's steps have read of the sides whose texts they leave as they
+// are, and Heron's product when they took it of all three. The finishing
+// computation reads every field back from its text; a text always reads as
+// the same value, so it takes these instead of converting them once more.
+struct ReadBack {
+    std::array<std::optional<double>, 3> sides;  // A, B, C
+    std::optional<numeric::Extended> heronProduct;
+};
+
+// ReadStored for an input side that the steps do not write, kept in `known`.
+double ReadInputSide(const TriangleState &state, Field side, const numeric::NumberFormat &format, ReadBack &known);
+
+// CalculateArea with what the steps have read already.
+Outcome FinishArea(TriangleState &state, const numeric::NumberFormat &format, const ReadBack &known);
+
 // An angle field's degrees turned into radians before the one store.
 double ReadStoredRadians(const TriangleState &state, Field field, const numeric::NumberFormat &format);
+// The same, giving the degrees as read too, for steps that test them.
+double ReadStoredRadians(const TriangleState &state, Field field, const numeric::NumberFormat &format,
+                         numeric::Extended &degrees);
 
 // s = ((a + b) + c) / 2 stored, then (((s − a) × s) × (s − b)) × (s − c)
 // at extended precision; the sides form a triangle when it is above 0.
 numeric::Extended HeronProduct(double a, double b, double c);
 
-// sin(angle) × side ÷ sin(divisorAngle): the product kept at extended
-// precision until the division; the quotient stored.
-double LawOfSines(double angle, double side, double divisorAngle);
+// sin(angle) × side ÷ divisorSine, the sine of the angle facing `side`,
+// which the caller takes once for every side it finds: the product kept at
+// extended precision until the division; the quotient stored.
+double LawOfSines(double angle, double side, numeric::Extended divisorSine);
 
 // The angle (degrees, stored) between sides `first` and `second`, opposite
 // `opposite`: ((first² + second²) − opposite²) / ((2·first)·second).
@@ -70,10 +90,11 @@ Outcome SolveMode(Mode mode, TriangleState &state, const numeric::NumberFormat &
     state.rightTriangle = false;
     if (const std::optional<Field> empty = FirstEmptyInput(state, mode))
         return FocusOn(*empty);
-    const Outcome solved = RunGuarded(std::forward<Steps>(steps));
+    ReadBack known;
+    const Outcome solved = RunGuarded([&] { return steps(known); });
     if (solved.kind != Outcome::Kind::Finished)
         return solved;
-    return CalculateArea(state, format);
+    return FinishArea(state, format, known);
 }
 
 }  // namespace keskor::solver::detail
