@@ -1,7 +1,6 @@
 #include "tools/solve/LineBlocks.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -24,7 +23,11 @@ std::size_t CountLineEnds(std::string_view bytes)
         std::memcpy(&word, bytes.data() + i, 8);
         // 0x80 in each byte that is a line end, exactly: no carry crosses bytes.
         const std::uint64_t x = word ^ kLineEnds;
-        count += static_cast<std::size_t>(std::popcount(~(((x & kLowSevenBits) + kLowSevenBits) | x | kLowSevenBits)));
+        const std::uint64_t ends = ~(((x & kLowSevenBits) + kLowSevenBits) | x | kLowSevenBits);
+        // One multiplication sums the eight flags into the top byte: without
+        // a population count instruction in the target, std::popcount is a
+        // library call per word.
+        count += static_cast<std::size_t>(((ends >> 7) * kEveryByte) >> 56);
     }
     return count +
            static_cast<std::size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(), '\n'));
@@ -60,21 +63,35 @@ std::size_t WholeRecordLines(std::string_view bytes, bool ended, bool &oddLine)
     }
 }
 
-LineBlocks::LineBlocks(const CsvReader::Rest &start) : carry_(start.buffered), line_(start.line), source_(start.source)
+LineBlocks::LineBlocks(const CsvReader::Rest &start)
+    : carry_(start.buffered), carryEnd_(carry_.size()), line_(start.line), source_(start.source)
 {}
 
 void LineBlocks::ReadMore()
 {
     // What was handed out is dropped first, so that the carry stays within a
     // read of the longest line allowed.
-    carry_.erase(0, carryStart_);
-    carryStart_ = 0;
-    const std::size_t had = carry_.size();
-    carry_.resize(had + kReadBytes);
-    const std::size_t got = source_->Read(carry_.data() + had, kReadBytes);
-    carry_.resize(had + got);
+    if (carryStart_ != 0) {
+        std::memmove(carry_.data(), carry_.data() + carryStart_, carryEnd_ - carryStart_);
+        carryEnd_ -= carryStart_;
+        carryStart_ = 0;
+    }
+    // The storage keeps its size from read to read, so that only its growth
+    // is filled before the source writes over it.
+    if (carry_.size() < carryEnd_ + kReadBytes)
+        carry_.resize(carryEnd_ + kReadBytes);
+    const std::size_t got = source_->Read(carry_.data() + carryEnd_, kReadBytes);
+    carryEnd_ += got;
     if (got == 0)
         source_ = nullptr;  // ended, or failed (which the reader reports)
+}
+
+void LineBlocks::KeepOnlyNotHandedOut()
+{
+    carry_.resize(carryEnd_);
+    carry_.erase(0, carryStart_);
+    carryEnd_ = carry_.size();
+    carryStart_ = 0;
 }
 
 bool LineBlocks::Next(std::string &block, std::size_t &firstLine, std::size_t limit)
@@ -86,7 +103,7 @@ bool LineBlocks::Next(std::string &block, std::size_t &firstLine, std::size_t li
     std::size_t noLineEnd = 0;  // bytes after carryStart_ known to hold no line end
     for (;;) {
         const bool ended = source_ == nullptr;
-        const std::string_view rest = std::string_view(carry_).substr(carryStart_);
+        const std::string_view rest = std::string_view(carry_).substr(carryStart_, carryEnd_ - carryStart_);
         if (ended || rest.find('\n', noLineEnd) != std::string_view::npos) {
             // Only the first `limit` bytes are looked at, unless the first
             // line is longer: it goes out whole on its own.
@@ -119,16 +136,14 @@ bool LineBlocks::Next(std::string &block, std::size_t &firstLine, std::size_t li
 bool LineBlocks::Stop(std::string &block)
 {
     stopped_ = true;
-    carry_.erase(0, carryStart_);
-    carryStart_ = 0;
+    KeepOnlyNotHandedOut();
     block.clear();
     return false;
 }
 
 LineBlocks::Rest LineBlocks::TakeRest()
 {
-    carry_.erase(0, carryStart_);
-    carryStart_ = 0;
+    KeepOnlyNotHandedOut();
     return {std::move(carry_), line_, source_};
 }
 

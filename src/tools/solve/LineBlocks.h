@@ -53,8 +53,13 @@ private:
     // Stops cutting, keeping the bytes not handed out for the full reader;
     // returns false.
     bool Stop(std::string &block);
+    // Makes the carry hold exactly the bytes not handed out.
+    void KeepOnlyNotHandedOut();
 
-    std::string carry_;  // read; from carryStart_ on not handed out, starting where a record starts
+    // Read bytes up to carryEnd_ (the storage may reach beyond it); from
+    // carryStart_ on not handed out, starting where a record starts.
+    std::string carry_;
+    std::size_t carryEnd_;
     std::size_t carryStart_ = 0;
     std::size_t line_;
     ByteSource *source_;  // null once it has ended
