@@ -50,7 +50,12 @@ WindowHolder &HolderOf(const TControl &control)
 
 void MoveChild(HWND window, const backend::PeerRect &place)
 {
-    MoveWindow(window, place.left, place.top, place.width, place.height, IsWindowVisible(window));
+    // A window that cannot be seen has nothing on the screen to keep or
+    // redraw: copying its old pixels would first ask the window system for
+    // what of it is visible.
+    const UINT unseen = IsWindowVisible(window) ? 0 : SWP_NOREDRAW | SWP_NOCOPYBITS | SWP_DEFERERASE;
+    SetWindowPos(window, nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | unseen);
 }
 
 void TieToControl(HWND window, TControl *control)
