@@ -235,8 +235,10 @@ TControl *ControlOf(HWND window);
 UINT NewCommandId();
 // Makes a control's window on the form, with the form's font.
 HWND CreateControlWindow(FormPeer &form, const wchar_t *windowClass, DWORD style, DWORD exStyle, UINT id = 0);
-// Marks the window as belonging to the control.
+// Marks the window as belonging to the control, and forgets that again
+// before the window goes.
 void TieToControl(HWND window, TControl *control);
+void UntieFromControl(HWND window);
 HMENU MenuHandle(backend::MainMenuPeer &menu);
 
 }  // namespace win32
