@@ -45,11 +45,11 @@ void TForm::SetCaption(const std::string &caption)
 
 int TForm::Left() const
 {
-    return peer_->Frame().left;
+    return peer_->Corner().left;
 }
 int TForm::Top() const
 {
-    return peer_->Frame().top;
+    return peer_->Corner().top;
 }
 void TForm::SetLeft(int left)
 {

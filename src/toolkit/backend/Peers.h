@@ -30,6 +30,11 @@ struct PeerRect {
     int height = 0;
 };
 
+struct PeerPoint {
+    int left = 0;
+    int top = 0;
+};
+
 class ControlPeer {
 public:
     virtual ~ControlPeer() = default;
@@ -163,6 +168,13 @@ public:
     virtual PeerRect Frame() const = 0;
     // The outer size the frame will have once shown (the same once it is).
     virtual PeerRect ExpectedFrame() const { return Frame(); }
+    // The outer top-left corner on the screen: the frame's, which a system
+    // may know without measuring the frame.
+    virtual PeerPoint Corner() const
+    {
+        const PeerRect frame = Frame();
+        return {frame.left, frame.top};
+    }
     // Moves the outer top-left corner.
     virtual void MoveTo(int left, int top) = 0;
 

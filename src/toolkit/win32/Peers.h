@@ -106,6 +106,7 @@ public:
     std::string Caption() const override;
     void SetCaption(const std::string &caption) override;
     backend::PeerRect Frame() const override;
+    backend::PeerPoint Corner() const override;
     void MoveTo(int left, int top) override;
     int ClientWidth() const override;
     int ClientHeight() const override;
@@ -129,8 +130,9 @@ public:
     void LeaveModal() override;
 
     // Sizes the window so that its client area below the menu bar has the
-    // form's client size; `flags` adds to the first resize's.
-    void ApplyClientSize(UINT flags = 0) const;
+    // form's client size; `flags` adds to the first resize's, which also
+    // moves the outer corner to `corner` when given.
+    void ApplyClientSize(UINT flags = 0, const std::optional<POINT> &corner = std::nullopt) const;
     // Gives the system the frame, menu bar, size and place noted while the
     // window was never shown (see `pending`).
     void ApplyPending() const;
@@ -172,6 +174,13 @@ private:
         std::optional<POINT> corner;  // on the screen, in pixels
     };
     bool Deferring() const { return !shownOnce_; }
+    // True when what was noted must be given to the system before the
+    // window's place is read or set: the place is in design pixels from the
+    // corner of the monitor the window is on, which only the system can
+    // tell once it has the window's frame, unless there is one monitor.
+    bool PlaceNeedsPending() const;
+    // The outer corner in pixels: where the window is, or is to go.
+    POINT DeviceCorner() const;
     mutable Pending pending_;
     bool shownOnce_ = false;
 };
@@ -226,8 +235,10 @@ TControl *ControlOf(HWND window);
 UINT NewCommandId();
 // Makes a control's window on the form, with the form's font.
 HWND CreateControlWindow(FormPeer &form, const wchar_t *windowClass, DWORD style, DWORD exStyle, UINT id = 0);
-// Marks the window as belonging to the control.
+// Marks the window as belonging to the control, and forgets that again
+// before the window goes.
 void TieToControl(HWND window, TControl *control);
+void UntieFromControl(HWND window);
 HMENU MenuHandle(backend::MainMenuPeer &menu);
 
 }  // namespace win32

@@ -1,6 +1,8 @@
 // The Windows side of controls: child windows of the form's window. What
 // every control does lives in Peers.h (WindowPeer).
 
+#include <unordered_map>
+
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/win32/Peers.h"
@@ -19,6 +21,7 @@ WindowHolder::~WindowHolder()
         form.focus = nullptr;
     if (id)
         form.commands.erase(id);
+    UntieFromControl(window);
     if (IsWindow(window))
         DestroyWindow(window);
 }
@@ -50,19 +53,44 @@ WindowHolder &HolderOf(const TControl &control)
 
 void MoveChild(HWND window, const backend::PeerRect &place)
 {
-    MoveWindow(window, place.left, place.top, place.width, place.height, IsWindowVisible(window));
+    // A window that cannot be seen has nothing on the screen to keep or
+    // redraw: copying its old pixels would first ask the window system for
+    // what of it is visible.
+    const UINT unseen = IsWindowVisible(window) ? 0 : SWP_NOREDRAW | SWP_NOCOPYBITS | SWP_DEFERERASE;
+    SetWindowPos(window, nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | unseen);
 }
+
+namespace {
+
+// The control behind each of the program's child windows. Kept here rather
+// than in the window's user data: storing that is a round trip to the
+// window system for each window.
+std::unordered_map<HWND, TControl *> &TiedWindows()
+{
+    static std::unordered_map<HWND, TControl *> tied;
+    return tied;
+}
+
+}  // namespace
 
 void TieToControl(HWND window, TControl *control)
 {
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
+    if (window)
+        TiedWindows()[window] = control;
+}
+
+void UntieFromControl(HWND window)
+{
+    TiedWindows().erase(window);
 }
 
 TControl *ControlOf(HWND window)
 {
     if (!window || !GetParent(window) || !FormOf(GetAncestor(window, GA_ROOT)))
         return nullptr;
-    return reinterpret_cast<TControl *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const auto found = TiedWindows().find(window);
+    return found != TiedWindows().end() ? found->second : nullptr;
 }
 
 }  // namespace vcl::win32

@@ -73,7 +73,8 @@ public:
             HWND button = CreateControlWindow(form, L"BUTTON", BS_RADIOBUTTON | (i == 0 ? WS_GROUP : 0), 0, itemId);
             if (!visible)
                 ShowWindow(button, SW_HIDE);
-            ApplyFont(button, Font());
+            if (Font() != form.font.Get())  // the form's came with the window
+                ApplyFont(button, Font());
             SetWindowText(button, texts[i]);
             TieToControl(button, control);
             const int index = static_cast<int>(i);
@@ -93,8 +94,10 @@ public:
         for (std::size_t i = 0; i < items.size(); ++i) {
             HWND button = items[i].window;
             SendMessageW(button, BM_SETCHECK, static_cast<int>(i) == index ? BST_CHECKED : BST_UNCHECKED, 0);
-            const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_TABSTOP);
-            SetWindowLongPtrW(button, GWL_STYLE, style | (button == stop ? WS_TABSTOP : 0));
+            const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
+            const LONG_PTR wanted = (style & ~static_cast<LONG_PTR>(WS_TABSTOP)) | (button == stop ? WS_TABSTOP : 0);
+            if (wanted != style)  // each change is a round trip to the window system
+                SetWindowLongPtrW(button, GWL_STYLE, wanted);
         }
     }
 
@@ -110,6 +113,7 @@ private:
             if (form.focus == item.window)
                 form.focus = nullptr;
             form.commands.erase(item.id);
+            UntieFromControl(item.window);
             DestroyWindow(item.window);
         }
         items.clear();

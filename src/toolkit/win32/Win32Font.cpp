@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "toolkit/win32/Win32Dpi.h"
 #include "toolkit/win32/Win32Text.h"
@@ -128,46 +131,93 @@ TextRoom WindowFontRoom(const TFont &font, int dpi)
     return {ToDevice(strike.digits[bold], dpi), ToDevice(strike.sentence[bold], dpi)};
 }
 
-FontHandle::FontHandle(const TFont &font, int dpi, int lineHeight)
+namespace {
+
+// What fitting a font chose: the face drawn and its height in pixels.
+struct Fitted {
+    std::string name;
+    int height;
+};
+
+// The window font fitted to its room (see FontHandle), and what was chosen.
+HFONT FitFont(const TFont &font, int dpi, int lineHeight, Fitted &chosen)
 {
     const int height = ToDevice(CharacterHeight(font), dpi);
-    font_ = MakeFont(font, height);
-    if (!font_ || font.name != kWindowFace)
-        return;
+    chosen = {font.name, height};
+    HFONT fitted = MakeFont(font, height);
+    if (!fitted || font.name != kWindowFace)
+        return fitted;
     // At 96 pixels per inch the window font is what the boxes were made
     // for. Elsewhere its strike for the height asked may be wider than the
     // boxes grew; and where it is missing, the face given instead is wider.
     // Either is made smaller until it takes no more room than the design
     // scaled, down to half its height. A strike may also be taller than a
     // box that was as tall as the text: the box's height is kept too.
-    const bool ownFace = SameFace(Measure(font_).Face(), Widen(kWindowFace));
+    const bool ownFace = SameFace(Measure(fitted).Face(), Widen(kWindowFace));
     if (dpi == kDesignDpi && ownFace)
-        return;
+        return fitted;
     TFont drawn = font;
-    if (ownFace && Measure(font_).CharacterHeight() * 100 < height * kSmallestStrikeShare) {
+    if (ownFace && Measure(fitted).CharacterHeight() * 100 < height * kSmallestStrikeShare) {
         drawn.name = kOutlineFace;
         if (HFONT outline = MakeFont(drawn, height)) {
-            DeleteObject(font_);
-            font_ = outline;
+            DeleteObject(fitted);
+            fitted = outline;
+            chosen.name = drawn.name;
         }
     }
     TextRoom room = WindowFontRoom(font, dpi);
     if (dpi != kDesignDpi)
         room.lineHeight = lineHeight;
     for (int smaller = height; smaller >= std::max(height / 2, 1); --smaller) {
-        HFONT candidate = smaller == height ? font_ : MakeFont(drawn, smaller);
+        HFONT candidate = smaller == height ? fitted : MakeFont(drawn, smaller);
         if (!candidate)
             break;
         if (TakesNoMoreThan(candidate, room)) {
-            if (candidate != font_) {
-                DeleteObject(font_);
-                font_ = candidate;
+            if (candidate != fitted) {
+                DeleteObject(fitted);
+                fitted = candidate;
+                chosen.height = smaller;
             }
-            return;
+            return fitted;
         }
-        if (candidate != font_)
+        if (candidate != fitted)
             DeleteObject(candidate);
     }
+    return fitted;
+}
+
+// A font as fitting sees it: its face, height and styles at a density.
+struct FitRequest {
+    std::string name;
+    int height;
+    TFontStyles style;
+    int dpi;
+    int lineHeight;
+
+    friend bool operator==(const FitRequest &, const FitRequest &) = default;
+};
+
+}  // namespace
+
+FontHandle::FontHandle(const TFont &font, int dpi, int lineHeight)
+{
+    // Fitting measures texts in fonts it makes (about a millisecond a font
+    // under Wine), and the controls ask for the same few fonts again and
+    // again: what it chose is kept for the process, the fonts being fixed.
+    static std::vector<std::pair<FitRequest, Fitted>> known;
+    const FitRequest request{font.name, CharacterHeight(font), font.style, dpi, dpi == kDesignDpi ? 0 : lineHeight};
+    const auto found =
+        std::find_if(known.begin(), known.end(), [&](const auto &entry) { return entry.first == request; });
+    if (found != known.end()) {
+        TFont drawn = font;
+        drawn.name = found->second.name;
+        font_ = MakeFont(drawn, found->second.height);
+        return;
+    }
+    Fitted chosen;
+    font_ = FitFont(font, dpi, lineHeight, chosen);
+    if (font_)
+        known.emplace_back(request, std::move(chosen));
 }
 
 FontHandle &FontHandle::operator=(FontHandle &&other) noexcept

@@ -282,7 +282,7 @@ HWND CreateControlWindow(FormPeer &form, const wchar_t *windowClass, DWORD style
     return window;
 }
 
-void FormPeer::ApplyClientSize(UINT flags) const
+void FormPeer::ApplyClientSize(UINT flags, const std::optional<POINT> &corner) const
 {
     const FormPeer &peer = *this;
     const int width = ToDevice(peer.clientWidth, dpi);
@@ -291,8 +291,9 @@ void FormPeer::ApplyClientSize(UINT flags) const
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(peer.window, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(peer.window, GWL_EXSTYLE));
     AdjustForFrame(rect, style, GetMenu(peer.window) != nullptr, exStyle, dpi);
-    SetWindowPos(peer.window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+    const POINT to = corner.value_or(POINT{});
+    SetWindowPos(peer.window, nullptr, to.x, to.y, rect.right - rect.left, rect.bottom - rect.top,
+                 (corner ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     // A menu bar that wraps takes more room than one line, and a frame may
     // differ from what the system computed for it: measure again.
     RECT client{};
@@ -336,11 +337,26 @@ void FormPeer::ApplyPending() const
     const Pending now = std::exchange(pending_, {});
     if (now.menu)
         ::SetMenu(window, *now.menu);
-    // A new style is taken in by the resize.
+    // A new style and the place are taken in by the resize.
     if (now.size)
-        ApplyClientSize(now.frame ? SWP_FRAMECHANGED : 0);
-    if (now.corner)
+        ApplyClientSize(now.frame ? SWP_FRAMECHANGED : 0, now.corner);
+    else if (now.corner)
         SetWindowPos(window, nullptr, now.corner->x, now.corner->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool FormPeer::PlaceNeedsPending() const
+{
+    const bool noted = pending_.frame || pending_.size || pending_.menu || pending_.corner;
+    return noted && GetSystemMetrics(SM_CMONITORS) != 1;
+}
+
+POINT FormPeer::DeviceCorner() const
+{
+    if (pending_.corner)
+        return *pending_.corner;
+    // A new frame, menu bar or size keeps the outer corner where it is.
+    const RECT rect = WindowRect(window);
+    return {rect.left, rect.top};
 }
 
 void FormPeer::MenuBarChanged() const
@@ -401,9 +417,18 @@ backend::PeerRect FormPeer::Frame() const
     return {corner.x, corner.y, ToDesign(rect.right - rect.left, dpi), ToDesign(rect.bottom - rect.top, dpi)};
 }
 
+backend::PeerPoint FormPeer::Corner() const
+{
+    if (PlaceNeedsPending())
+        ApplyPending();
+    const POINT corner = ScreenToDesign(window, dpi, DeviceCorner());
+    return {corner.x, corner.y};
+}
+
 void FormPeer::MoveTo(int left, int top)
 {
-    ApplyPending();  // on the monitor the window is on
+    if (PlaceNeedsPending())
+        ApplyPending();  // on the monitor the window is on
     MoveToDevice(ScreenToDevice(window, dpi, {left, top}));
 }
 

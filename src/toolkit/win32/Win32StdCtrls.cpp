@@ -30,6 +30,14 @@ DWORD AlignmentStyle(TAlignment alignment, bool wordWrap)
 
 constexpr DWORD kAlignmentMask = SS_TYPEMASK;
 
+// Has the window drawn again if it can be seen: a hidden one is drawn whole
+// when it shows, and marking it would be a round trip to the window system.
+void Redraw(HWND window)
+{
+    if (IsWindowVisible(window))
+        InvalidateRect(window, nullptr, TRUE);
+}
+
 // ---- static texts and labels ----
 
 class LabelPeer final : public WindowPeer<backend::LabelPeer> {
@@ -48,7 +56,7 @@ public:
         SetWindowLongPtrW(window, GWL_STYLE,
                           (style & ~static_cast<LONG_PTR>(kAlignmentMask)) |
                               static_cast<LONG_PTR>(AlignmentStyle(alignment, wordWrap)));
-        InvalidateRect(window, nullptr, TRUE);
+        Redraw(window);
     }
     void SetBorderStyle(TStaticBorderStyle style) override
     {
@@ -62,7 +70,7 @@ public:
         SetWindowLongPtrW(window, GWL_STYLE, bits);
         SetWindowLongPtrW(window, GWL_EXSTYLE, exBits);
         SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-        InvalidateRect(window, nullptr, TRUE);
+        Redraw(window);
     }
     // The system names an edit field after the static text before it.
 };
@@ -100,14 +108,14 @@ public:
     void SetCaption(const std::string &caption) override
     {
         SetWindowText(window, caption);
-        InvalidateRect(window, nullptr, TRUE);
+        Redraw(window);
     }
     void ShowOkGlyph() override
     {
         // The form's window draws the button with its picture (WM_DRAWITEM).
         const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE) & ~static_cast<LONG_PTR>(BS_TYPEMASK);
         SetWindowLongPtrW(window, GWL_STYLE, style | BS_OWNERDRAW);
-        InvalidateRect(window, nullptr, TRUE);
+        Redraw(window);
     }
 };
 
