@@ -20,8 +20,7 @@ Outcome FinishArea(TriangleState &state, const NumberFormat &format, const ReadB
 {
     return RunGuarded([&]() -> Outcome {
         const auto side = [&](Field field) {
-            const std::optional<double> &value =
-                known.sides[static_cast<std::size_t>(field) - static_cast<std::size_t>(Field::SideA)];
+            const std::optional<double> &value = known.Side(field);
             return value ? *value : ReadStored(state, field, format);
         };
         const double a = side(Field::SideA);

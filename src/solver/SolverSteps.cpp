@@ -14,7 +14,7 @@ double ReadStored(const TriangleState &state, Field field, const NumberFormat &f
 double ReadInputSide(const TriangleState &state, Field side, const NumberFormat &format, ReadBack &known)
 {
     const double value = ReadStored(state, side, format);
-    known.sides[static_cast<std::size_t>(side) - static_cast<std::size_t>(Field::SideA)] = value;
+    known.Side(side) = value;
     return value;
 }
 

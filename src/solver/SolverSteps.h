@@ -3,6 +3,7 @@
 // double, Heron's product, and the outcomes a run can end with.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,15 @@ double ReadStored(const TriangleState &state, Field field, const numeric::Number
 struct ReadBack {
     std::array<std::optional<double>, 3> sides;  // A, B, C
     std::optional<numeric::Extended> heronProduct;
+
+    std::optional<double> &Side(Field side) { return sides[SideIndex(side)]; }
+    const std::optional<double> &Side(Field side) const { return sides[SideIndex(side)]; }
+
+private:
+    static std::size_t SideIndex(Field side)
+    {
+        return static_cast<std::size_t>(side) - static_cast<std::size_t>(Field::SideA);
+    }
 };
 
 // ReadStored for an input side that the steps do not write, kept in `known`.

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "toolkit/qt/CaptionAccessible.h"
+#include "toolkit/qt/PixelExactPainting.h"
 #include "toolkit/qt/QtFont.h"
 
 namespace vcl {
@@ -57,9 +58,9 @@ void CaptionWidget::paintEvent(QPaintEvent *event)
     const std::optional<QFont> standIn = ClassicBoldStandIn(font());
     // Drawn twice, the text must be opaque to come out as once in bold;
     // and a scaled painter would move the second time by more than a pixel.
-    const bool opaque = palette().color(QPalette::Active, QPalette::WindowText).alpha() == 255 &&
-                        palette().color(QPalette::Disabled, QPalette::WindowText).alpha() == 255;
-    if (!standIn || !opaque || painter.deviceTransform().type() > QTransform::TxTranslate) {
+    const bool opaque = AllOpaque({palette().color(QPalette::Active, QPalette::WindowText),
+                                   palette().color(QPalette::Disabled, QPalette::WindowText)});
+    if (!standIn || !opaque || !PaintsUnscaled(painter)) {
         style()->drawItemText(&painter, box, flags, palette(), isEnabled(), shown_, QPalette::WindowText);
         return;
     }

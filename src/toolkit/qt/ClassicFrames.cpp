@@ -4,25 +4,11 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <initializer_list>
+#include "toolkit/qt/PixelExactPainting.h"
 
 namespace vcl {
 
 namespace {
-
-bool Unscaled(const QPainter &painter)
-{
-    return painter.deviceTransform().type() <= QTransform::TxTranslate;
-}
-
-bool Opaque(std::initializer_list<QColor> colours)
-{
-    for (const QColor &colour : colours) {
-        if (colour.alpha() != 255)
-            return false;
-    }
-    return true;
-}
 
 // Two pixels thick, as the base's Windows shades: `outerTop` along the top
 // and left, `outerBottom` along the bottom and right, and inside them
@@ -56,13 +42,13 @@ bool FillSunkenFrame(QPainter &painter, const QStyleOption &option)
 {
     const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(&option);
     if (!frame || frame->lineWidth != 2 || !(option.state & QStyle::State_Sunken) ||
-        (option.state & QStyle::State_Raised) || !Unscaled(painter) || !LargeEnough(option.rect))
+        (option.state & QStyle::State_Raised) || !PaintsUnscaled(painter) || !LargeEnough(option.rect))
         return false;
     // Dark over light outside, black over the window's colour inside.
     const QPalette &palette = option.palette;
     const QColor outerTop = palette.dark().color(), outerBottom = palette.light().color();
     const QColor innerTop = palette.shadow().color(), innerBottom = palette.window().color();
-    if (!Opaque({outerTop, outerBottom, innerTop, innerBottom}))
+    if (!AllOpaque({outerTop, outerBottom, innerTop, innerBottom}))
         return false;
     FillShades(painter, option.rect, outerTop, outerBottom, innerTop, innerBottom);
     return true;
@@ -72,14 +58,15 @@ bool FillRaisedButtonPanel(QPainter &painter, const QStyleOption &option)
 {
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(&option);
     if (!button || !(option.state & QStyle::State_Raised) ||
-        (option.state & (QStyle::State_Sunken | QStyle::State_On)) || !Unscaled(painter) || !LargeEnough(option.rect))
+        (option.state & (QStyle::State_Sunken | QStyle::State_On)) || !PaintsUnscaled(painter) ||
+        !LargeEnough(option.rect))
         return false;
     // Light over black outside, the face's colour over dark inside, the face within.
     const QPalette &palette = option.palette;
     const QBrush &face = palette.button();
     const QColor outerTop = palette.light().color(), outerBottom = palette.shadow().color();
     const QColor innerTop = face.color(), innerBottom = palette.dark().color();
-    if (face.style() != Qt::SolidPattern || !Opaque({outerTop, outerBottom, innerTop, innerBottom}))
+    if (face.style() != Qt::SolidPattern || !AllOpaque({outerTop, outerBottom, innerTop, innerBottom}))
         return false;
     FillShades(painter, option.rect, outerTop, outerBottom, innerTop, innerBottom);
     const QRect r = option.rect;
@@ -92,11 +79,11 @@ bool FillGroupBoxFrame(QPainter &painter, const QStyleOption &option)
 {
     const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(&option);
     if (!frame || frame->lineWidth != 1 || frame->midLineWidth != 0 || (frame->features & QStyleOptionFrame::Flat) ||
-        painter.brush().style() != Qt::NoBrush || !Unscaled(painter) || option.rect.width() < 5 ||
+        painter.brush().style() != Qt::NoBrush || !PaintsUnscaled(painter) || option.rect.width() < 5 ||
         option.rect.height() < 5)
         return false;
     const QColor dark = option.palette.dark().color(), light = option.palette.light().color();
-    if (!Opaque({dark, light}))
+    if (!AllOpaque({dark, light}))
         return false;
     // A dark outline one pixel in from the bottom and right, a light one
     // just inside it and along the bottom and right edges.

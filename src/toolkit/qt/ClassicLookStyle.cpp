@@ -4,6 +4,7 @@
 #include <QStyleOption>
 
 #include "toolkit/qt/ClassicFrames.h"
+#include "toolkit/qt/PixelExactPainting.h"
 
 namespace vcl {
 
@@ -48,7 +49,7 @@ QColor RingColour(char letter, const QPalette &palette, const QColor &inside)
 template <typename ColourOf>
 void FillRuns(QPainter &painter, QPoint origin, const char *const *rows, int height, const ColourOf &colourOf)
 {
-    const bool merge = painter.deviceTransform().type() <= QTransform::TxTranslate;
+    const bool merge = PaintsUnscaled(painter);
     for (int y = 0; y < height; ++y) {
         const char *row = rows[y];
         for (int x = 0; row[x] != '\0';) {

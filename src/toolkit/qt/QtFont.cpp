@@ -23,6 +23,9 @@ namespace vcl {
 
 namespace {
 
+// The window face, drawn from the bitmap strikes the program loads.
+constexpr const char *kWindowFace = "MS Sans Serif";
+
 // The 96-dpi "MS Sans Serif" strikes (11, 13 and 16 pixels) of fonts-wine.
 constexpr const char *kWindowFontFile = "/usr/share/wine/fonts/sserife.fon";
 
@@ -241,15 +244,15 @@ QFont ToQFont(const TFont &font)
     const int pixels = PixelsOf(font);
     const int device = DeviceStrike(StrikeFor(pixels));
     const keskor::platform::StrikeKey strike{device, font.style.bold};
-    const bool bitmapFace = font.name == "MS Sans Serif" && device > 0 && LoadWindowStrikes({&strike, 1});
-    const bool squares = font.name == "MS Sans Serif" && ScaledByWholeNumber() &&
+    const bool bitmapFace = font.name == kWindowFace && device > 0 && LoadWindowStrikes({&strike, 1});
+    const bool squares = font.name == kWindowFace && ScaledByWholeNumber() &&
                          WindowStrikes().LoadSquares({StrikeFor(pixels), font.style.bold});
     // Metric-compatible first, then look-alikes, then whatever sans there is.
     // A bitmap face without a strike of the right size is left out: Qt would
     // draw its nearest strike unscaled.
     QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                          QStringLiteral("sans-serif")};
-    if (bitmapFace || font.name != "MS Sans Serif")
+    if (bitmapFace || font.name != kWindowFace)
         families.prepend(QString::fromStdString(font.name));
     if (squares) {
         families.prepend(QStringLiteral("%1 %2").arg(QLatin1String(kSquaresFamily)).arg(StrikeFor(pixels)));
@@ -263,7 +266,7 @@ QFont ToQFont(const TFont &font)
     result.setStrikeOut(font.style.strikeOut);
     result.setStyleStrategy(QFont::NoAntialias);
     // A look-alike standing for the bitmap face takes no more room than it.
-    if (font.name == "MS Sans Serif" && !bitmapFace && !squares) {
+    if (font.name == kWindowFace && !bitmapFace && !squares) {
         if (const qreal size = LookAlikePixels(result, {StrikeFor(pixels), font.style.bold}); size > 0)
             SetPixels(result, size);
     }
@@ -276,7 +279,7 @@ std::optional<QFont> ClassicBoldStandIn(const QFont &font)
     // strike is there), at its own size on an unscaled screen, and with
     // nothing drawn across the glyphs that would come out twice.
     if (font.weight() != QFont::Bold || font.italic() || font.underline() || font.strikeOut() ||
-        font.letterSpacing() != 0 || DeviceRatio() != 1.0 || font.families().value(0) != QLatin1String("MS Sans Serif"))
+        font.letterSpacing() != 0 || DeviceRatio() != 1.0 || font.families().value(0) != QLatin1String(kWindowFace))
         return std::nullopt;
     if (!WindowStrikes().Loaded({font.pixelSize(), false}))
         return std::nullopt;
