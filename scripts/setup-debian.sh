@@ -15,6 +15,7 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-gtk-platformtheme
   libicu-dev libfreetype-dev
+  libfontconfig-dev              # the window font offered to fontconfig as files
   libxcb1-dev                    # the display is checked before Qt opens it
   nlohmann-json3-dev             # keskor-solve's JSON output
   binutils-mingw-w64-x86-64      # windres compiles the embedded version block

@@ -12,6 +12,8 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/fonts/SmallFile.h"
+
 namespace keskor::platform {
 
 namespace {
@@ -123,34 +125,6 @@ bool LooksLikePcf(std::span<const unsigned char> pcf)
 std::filesystem::path CacheFile(const std::filesystem::path &folder, const FontSource &source, StrikeKey key)
 {
     return folder / (source.name + '-' + std::to_string(key.pixelHeight) + (key.bold ? "-bold" : "") + ".strike");
-}
-
-// The file's bytes; empty unless it is a regular file of at most LIMIT
-// bytes. It is opened without waiting, so that a pipe put in its place
-// cannot hold the program up.
-std::vector<unsigned char> ReadSmallFile(const std::filesystem::path &path, std::size_t limit)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return {};
-    std::vector<unsigned char> bytes;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0 &&
-        static_cast<std::uint64_t>(status.st_size) <= limit) {
-        bytes.resize(static_cast<std::size_t>(status.st_size));
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += static_cast<std::size_t>(n);
-        }
-        bytes.resize(got);
-    }
-    ::close(fd);
-    return bytes;
 }
 
 std::optional<std::vector<unsigned char>> Load(const std::filesystem::path &path, const FontSource &source,

@@ -11,6 +11,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/qt/FramePlacement.h"
 #include "toolkit/qt/ModalHook.h"
+#include "toolkit/qt/QtFont.h"
 
 namespace vcl {
 
@@ -60,6 +61,7 @@ void RunMessageBox(const std::string &caption, const std::string &text, QMessage
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    KeepTextDrawable(box, box.text());  // a message may quote what the user typed
     QTimer::singleShot(0, &box, [&box] { NotifyModalShown(&box); });
     box.exec();
     // Not every platform gives the focus back to the window below.

@@ -71,7 +71,7 @@ public:
             QApplication::setPalette(style->standardPalette());
         }
         LoadWindowFonts();
-        QApplication::setFont(ToQFont(TFont{}));
+        QApplication::setFont(WithoutFallbacks(ToQFont(TFont{})));
     }
 
     void SetDesktopIdentity(const std::string &desktopId, const TPixelImage &icon) override

@@ -14,6 +14,7 @@
 #include "toolkit/backend/Factory.h"
 #include "toolkit/qt/Peers.h"
 #include "toolkit/qt/QtAccess.h"
+#include "toolkit/qt/QtFont.h"
 
 namespace vcl {
 
@@ -69,7 +70,12 @@ public:
         return widget;
     }
 
-    void SetCaption(const std::string &caption) override { Box()->setTitle(QString::fromStdString(caption)); }
+    void SetCaption(const std::string &caption) override
+    {
+        const QString text = QString::fromStdString(caption);
+        KeepTextDrawable(*Box(), text);
+        Box()->setTitle(text);
+    }
 
     void SetItems(const std::vector<std::string> &items) override
     {
@@ -78,7 +84,9 @@ public:
         buttons.clear();
         selectedIndex = -1;
         for (std::size_t i = 0; i < items.size(); ++i) {
-            auto *button = new QRadioButton(QString::fromStdString(items[i]), Box());
+            const QString text = QString::fromStdString(items[i]);
+            KeepTextDrawable(*Box(), text);  // the items take the group's font
+            auto *button = new QRadioButton(text, Box());
             group->addButton(button, static_cast<int>(i));
             buttons.push_back(button);
         }

@@ -10,12 +10,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "platform/fonts/FontconfigOffer.h"
 #include "platform/fonts/StrikeCache.h"
 #include "platform/fonts/WindowsBitmapFont.h"
 
@@ -39,6 +41,9 @@ int PixelsOf(const TFont &font)
 {
     return font.height > 0 ? font.height : (font.size * 96 + 36) / 72;
 }
+
+// Set on a widget that has shown text beyond the window face's characters.
+constexpr const char *kMergesFonts = "keskorMergesFonts";
 
 // The family of the strikes drawn as squares, followed by their size.
 constexpr const char *kSquaresFamily = "Keskor Window Squares";
@@ -84,6 +89,30 @@ int StrikeFor(int pixels)
 // one or two.
 class WindowFontStrikes {
 public:
+    // Before Qt first lists its fonts: the strikes go to fontconfig as files
+    // of the cache folder, which it then lists with the system's fonts
+    // (a later start reads their description from fontconfig's cache); any
+    // it will not take is handed to Qt in memory. True for each strike that
+    // is (now) loaded.
+    bool LoadBeforeListing(std::span<const keskor::platform::StrikeKey> keys)
+    {
+        if (file_.empty())
+            return false;
+        const std::vector<keskor::platform::PcfFont> strikes =
+            keskor::platform::CachedBitmapFontToPcf(keskor::platform::FontCacheFolder(), source_, file_, keys);
+        const std::filesystem::path cache = keskor::platform::FontCacheFolder();
+        const std::vector<bool> listed = keskor::platform::OfferStrikesToFontconfig(
+            cache.empty() ? cache : cache / "fontconfig", source_.name, strikes);
+        // Qt lists its fonts now (it would at the first control anyway): a
+        // list made before the strikes were offered would not show them.
+        const bool seen = !QFontDatabase::styles(QLatin1String(kWindowFace)).isEmpty();
+        for (std::size_t i = 0; i < strikes.size(); ++i) {
+            const keskor::platform::PcfFont &strike = strikes[i];
+            tried_[{strike.pixelHeight, strike.bold}] = (seen && listed[i]) || AddToQt(strike);
+        }
+        return Loaded(keys);
+    }
+
     // True for each strike that is (now) loaded.
     bool Load(std::span<const keskor::platform::StrikeKey> keys)
     {
@@ -93,17 +122,11 @@ public:
                 missing.push_back(key);
         }
         if (!missing.empty() && !file_.empty()) {
-            for (const keskor::platform::PcfFont &strike : keskor::platform::CachedBitmapFontToPcf(
-                     keskor::platform::FontCacheFolder(), source_, file_, missing)) {
-                const QByteArray pcf(reinterpret_cast<const char *>(strike.pcf.data()),
-                                     static_cast<qsizetype>(strike.pcf.size()));
-                tried_[{strike.pixelHeight, strike.bold}] = QFontDatabase::addApplicationFontFromData(pcf) >= 0;
-            }
+            for (const keskor::platform::PcfFont &strike :
+                 keskor::platform::CachedBitmapFontToPcf(keskor::platform::FontCacheFolder(), source_, file_, missing))
+                tried_[{strike.pixelHeight, strike.bold}] = AddToQt(strike);
         }
-        bool all = true;
-        for (const auto &key : keys)
-            all = (tried_[Key(key)] && all);  // a strike not in the file stays unloaded
-        return all;
+        return Loaded(keys);
     }
 
     // True when the strike is loaded; never loads it.
@@ -111,6 +134,11 @@ public:
     {
         const auto found = tried_.find(Key(key));
         return found != tried_.end() && found->second;
+    }
+    bool Loaded(std::span<const keskor::platform::StrikeKey> keys) const
+    {
+        // A strike not in the file stays unloaded.
+        return std::ranges::all_of(keys, [this](const auto &key) { return Loaded(key); });
     }
 
     // The strike as squares, for a screen scaled by a whole number; true
@@ -142,6 +170,14 @@ public:
 
 private:
     static std::pair<int, bool> Key(const keskor::platform::StrikeKey &key) { return {key.pixelHeight, key.bold}; }
+
+    // Qt then lists its fonts again when next asked for one.
+    static bool AddToQt(const keskor::platform::PcfFont &strike)
+    {
+        const QByteArray pcf(reinterpret_cast<const char *>(strike.pcf.data()),
+                             static_cast<qsizetype>(strike.pcf.size()));
+        return QFontDatabase::addApplicationFontFromData(pcf) >= 0;
+    }
 
     std::vector<unsigned char> file_ = keskor::platform::ReadFontFile(kWindowFontFile);
     // Converted strikes are kept between runs, as long as this file stays the same.
@@ -235,7 +271,7 @@ bool LoadWindowFonts()
         return false;  // scaled: strikes load when a size has one
     const int strike = StrikeFor(PixelsOf(TFont{}));
     const keskor::platform::StrikeKey defaults[] = {{strike, false}, {strike, true}};
-    return LoadWindowStrikes(defaults);
+    return WindowStrikes().LoadBeforeListing(defaults);
 }
 
 QFont ToQFont(const TFont &font)
@@ -295,9 +331,47 @@ QColor ToQColor(TColor color)
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
+bool WindowFaceHas(QStringView text)
+{
+    // Printable ASCII is in every strike of the face, and line breaks and
+    // tabs are laid out, never drawn; anything else is looked up in the
+    // default strike (the strikes share their characters).
+    const auto plain = [](QChar c) {
+        return (c.unicode() >= 0x20 && c.unicode() < 0x7F) || c == u'\n' || c == u'\r' || c == u'\t';
+    };
+    if (std::ranges::all_of(text, plain))
+        return true;
+    const std::map<char32_t, int> &advances = WindowStrikes().Advances({StrikeFor(PixelsOf(TFont{})), false});
+    return std::ranges::all_of(text.toUcs4(), [&advances](char32_t code) { return advances.contains(code); });
+}
+
+QFont WithoutFallbacks(QFont font)
+{
+    if (font.families().value(0) == QLatin1String(kWindowFace))
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    return font;
+}
+
+void AllowFallbacks(QWidget &widget)
+{
+    widget.setProperty(kMergesFonts, true);  // for good: a later font keeps the fallbacks
+    QFont font = widget.font();
+    if (font.styleStrategy() & QFont::NoFontMerging) {
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::NoFontMerging));
+        widget.setFont(font);
+    }
+}
+
+void KeepTextDrawable(QWidget &widget, QStringView text)
+{
+    if ((widget.font().styleStrategy() & QFont::NoFontMerging) && !WindowFaceHas(text))
+        AllowFallbacks(widget);
+}
+
 void ApplyFont(QWidget &widget, const TFont &font)
 {
-    widget.setFont(ToQFont(font));
+    const QFont qtFont = widget.property(kMergesFonts).toBool() ? ToQFont(font) : WithoutFallbacks(ToQFont(font));
+    widget.setFont(qtFont);
     if (font.color != clWindowText) {
         QPalette palette = widget.palette();
         palette.setColor(QPalette::WindowText, ToQColor(font.color));

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringView>
 
 #include <optional>
 
@@ -31,7 +32,26 @@ std::optional<QFont> ClassicBoldStandIn(const QFont &font);
 
 QColor ToQColor(TColor color);
 
-// Sets the widget's font and, unless it follows the system, its text colour.
+// The font without fallback fonts for characters it lacks, when it is the
+// window face: their list is a search of all the system's fonts, made when
+// a font is first set up, and the face has every character of the
+// program's own texts. A window that shows other text gets them back
+// (AllowFallbacks, KeepTextDrawable). Any other font as it is.
+QFont WithoutFallbacks(QFont font);
+
+// The widget and its children draw with fallback fonts from now on, as for
+// file names or a help file's text.
+void AllowFallbacks(QWidget &widget);
+
+// True when the window face has every character of the text.
+bool WindowFaceHas(QStringView text);
+
+// AllowFallbacks when the text has a character the window face lacks; call
+// before the widget shows the text.
+void KeepTextDrawable(QWidget &widget, QStringView text);
+
+// Sets the widget's font (WithoutFallbacks, unless the widget has been
+// given them) and, unless it follows the system, its text colour.
 void ApplyFont(QWidget &widget, const TFont &font);
 
 }  // namespace vcl

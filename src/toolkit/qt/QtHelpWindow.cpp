@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "platform/help/HelpPlacement.h"
+#include "toolkit/qt/QtFont.h"
 
 namespace vcl::qt {
 
@@ -145,6 +146,7 @@ HelpWindow::HelpWindow(QWidget *owner)
       resizeSettled_(new QTimer(this))
 {
     setObjectName(QStringLiteral("keskorHelpWindow"));
+    AllowFallbacks(*this);  // a help file may be in any script
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(topics_, 1);

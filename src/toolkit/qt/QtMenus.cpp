@@ -12,6 +12,7 @@
 #include "toolkit/backend/Factory.h"
 #include "toolkit/qt/Peers.h"
 #include "toolkit/qt/QtAccess.h"
+#include "toolkit/qt/QtFont.h"
 
 namespace vcl {
 
@@ -32,7 +33,14 @@ public:
         delete action.data();
     }
 
-    void SetCaption(const std::string &caption) override { action->setText(QString::fromStdString(caption)); }
+    void SetCaption(const std::string &caption) override
+    {
+        action->setText(QString::fromStdString(caption));
+        for (QObject *shownIn : action->associatedObjects()) {
+            if (auto *menu = qobject_cast<QWidget *>(shownIn))
+                KeepTextDrawable(*menu, action->text());
+        }
+    }
     void SetShortCut(const std::string &shortcut) override
     {
         action->setShortcut(QKeySequence::fromString(QString::fromStdString(shortcut), QKeySequence::PortableText));
@@ -45,7 +53,9 @@ public:
             submenu = new QMenu(Window(&form));
             action->setMenu(submenu.data());
         }
-        submenu->addAction(static_cast<MenuItemPeer &>(item).action);
+        QAction *added = static_cast<MenuItemPeer &>(item).action;
+        KeepTextDrawable(*submenu, added->text());
+        submenu->addAction(added);
     }
 
     TForm &form;
@@ -58,7 +68,12 @@ public:
     explicit MainMenuPeer(TForm &form) : menuBar(new QMenuBar(Window(&form))) {}
     ~MainMenuPeer() override { delete menuBar.data(); }
 
-    void Add(backend::MenuItemPeer &item) override { menuBar->addAction(static_cast<MenuItemPeer &>(item).action); }
+    void Add(backend::MenuItemPeer &item) override
+    {
+        QAction *added = static_cast<MenuItemPeer &>(item).action;
+        KeepTextDrawable(*menuBar, added->text());
+        menuBar->addAction(added);
+    }
 
     QPointer<QMenuBar> menuBar;  // child of the form's window
 };

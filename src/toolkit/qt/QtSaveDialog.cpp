@@ -8,6 +8,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/backend/Factory.h"
 #include "toolkit/qt/ModalHook.h"
+#include "toolkit/qt/QtFont.h"
 
 namespace vcl {
 
@@ -17,6 +18,7 @@ std::optional<TSaveChoice> backend::AskSaveFileName(FormPeer &owner, const TSave
         return std::nullopt;
     QFileDialog dialog(static_cast<QWidget *>(owner.Handle()), QString::fromStdString(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    AllowFallbacks(dialog);  // file and folder names hold any character
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);

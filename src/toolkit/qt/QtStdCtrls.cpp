@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBasicTimer>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "toolkit/qt/CaptionWidget.h"
 #include "toolkit/qt/Peers.h"
 #include "toolkit/qt/QtAccess.h"
+#include "toolkit/qt/QtFont.h"
 
 namespace vcl {
 
@@ -55,7 +57,12 @@ public:
             view->detachLabel();
     }
 
-    void SetCaption(const std::string &caption) override { View()->setCaption(QString::fromStdString(caption)); }
+    void SetCaption(const std::string &caption) override
+    {
+        const QString text = QString::fromStdString(caption);
+        KeepTextDrawable(*View(), text);
+        View()->setCaption(text);
+    }
     void SetTextFlags(TAlignment alignment, bool wordWrap) override
     {
         View()->setTextFlags(ToQtAlignment(alignment), wordWrap);
@@ -93,9 +100,18 @@ private:
 // classic edit control: the user sees where the focus is and can select.
 class EditWidget final : public QLineEdit {
 public:
-    explicit EditWidget(QWidget *parent) : QLineEdit(parent) {}
+    explicit EditWidget(QWidget *parent) : QLineEdit(parent)
+    {
+        // Typed, pasted or set from code, the text may hold any character.
+        connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { KeepTextDrawable(*this, text); });
+    }
 
 protected:
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        KeepTextDrawable(*this, event->preeditString());  // shown before it becomes the text
+        QLineEdit::inputMethodEvent(event);
+    }
     void focusInEvent(QFocusEvent *event) override
     {
         QLineEdit::focusInEvent(event);
@@ -189,7 +205,9 @@ public:
 
     void SetCaption(const std::string &caption) override
     {
-        Push()->setText(QString::fromStdString(caption));
+        const QString text = QString::fromStdString(caption);
+        KeepTextDrawable(*Push(), text);
+        Push()->setText(text);
         // The form's key rules handle the accelerator; Qt's own mnemonic
         // shortcut would click late and act under a modal dialog.
         Push()->setShortcut(QKeySequence());
