@@ -1,13 +1,20 @@
 // The layer's window services on a small form of its own: the radio group
 // rule, the default error report, message dialogs, modal forms, the program
 // path, the help command without a help file, the decimal separator and
-// the window font, its bold captions included.
+// the window font, its bold captions and its fallback fonts included.
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -22,6 +29,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
 #include "toolkit/StdCtrls.h"
 #include "toolkit/qt/QtAccess.h"
 #include "toolkit/qt/QtFont.h"
@@ -408,6 +416,107 @@ private slots:
             }
         }
         QVERIFY(inked > 0);
+    }
+
+    // The window face is set up without fallback fonts, for it has every
+    // character of the program's own texts; a window showing one it lacks
+    // gets them back before it draws it, whoever put the text there.
+    void fallbackFontsWhereTheFaceLacksACharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fallbacks");
+        QTest::newRow("ASCII with an accelerator") << "Side &A" << false;
+        QTest::newRow("line breaks and a tab") << "Enter:\nSide A\r\n\tB" << false;
+        QTest::newRow("the code page's degree sign, euro and e acute")
+            << QStringLiteral("90 \u00B0 \u20AC \u00E9") << false;
+        QTest::newRow("Cyrillic") << QStringLiteral("\u0421\u0442\u043E\u0440\u043E\u043D\u0430") << true;
+        QTest::newRow("a square root among digits") << QStringLiteral("\u221A2") << true;
+        QTest::newRow("beyond the basic plane") << QStringLiteral("\U0001F4D0") << true;
+    }
+
+    void fallbackFontsWhereTheFaceLacksACharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, fallbacks);
+        if (!std::filesystem::exists("/usr/share/wine/fonts/sserife.fon"))
+            QSKIP("fonts-wine is not installed");
+        const auto merges = [](const QWidget *widget) {
+            return !(widget->font().styleStrategy() & QFont::NoFontMerging);
+        };
+        QVERIFY(!merges(vcl::qt::Window(form_)));
+        QVERIFY(!merges(vcl::qt::LineEdit(form_->edit)));
+        const std::string caption = text.toStdString();
+
+        auto *label = vcl::Create<vcl::TLabel>(form_);
+        label->SetCaption(caption);
+        QCOMPARE(merges(vcl::qt::Widget(label)), fallbacks);
+        auto *button = vcl::Create<vcl::TButton>(form_);
+        button->SetCaption(caption);
+        QCOMPARE(merges(vcl::qt::PushButton(button)), fallbacks);
+        auto *group = vcl::Create<vcl::TRadioGroup>(form_);
+        group->SetItems({"One", caption});
+        QCOMPARE(merges(vcl::qt::ItemButton(group, 1)), fallbacks);
+        auto *titled = vcl::Create<vcl::TRadioGroup>(form_);
+        titled->SetCaption(caption);
+        QCOMPARE(merges(vcl::qt::Widget(titled)), fallbacks);
+
+        // A field: set from code, typed, and shown while still being composed.
+        auto *set = vcl::Create<vcl::TEdit>(form_);
+        set->SetText(caption);
+        QCOMPARE(merges(vcl::qt::LineEdit(set)), fallbacks);
+        auto *typed = vcl::Create<vcl::TEdit>(form_);
+        QString printable = text;  // a one-line field takes no line break
+        printable.remove(QRegularExpression(QStringLiteral("[\\r\\n\\t]")));
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, printable);  // as a keyboard's compose gives it
+        QCoreApplication::sendEvent(vcl::qt::LineEdit(typed), &key);
+        QCOMPARE(vcl::qt::LineEdit(typed)->text(), printable);
+        QCOMPARE(merges(vcl::qt::LineEdit(typed)), fallbacks);
+        auto *composed = vcl::Create<vcl::TEdit>(form_);
+        QInputMethodEvent composing(text, {});
+        QCoreApplication::sendEvent(vcl::qt::LineEdit(composed), &composing);
+        QCOMPARE(merges(vcl::qt::LineEdit(composed)), fallbacks);
+        // A font set later keeps the fallbacks the text needs.
+        set->SetFont({.name = "MS Sans Serif", .size = 8, .style = vcl::fsBold});
+        QCOMPARE(merges(vcl::qt::LineEdit(set)), fallbacks);
+
+        // Menus: the bar draws in the form's font, a drop-down in the program's.
+        auto *menu = vcl::Create<vcl::TMainMenu>(form_);
+        auto *top = vcl::Create<vcl::TMenuItem>(form_);
+        top->SetCaption(caption);
+        menu->Add(top);
+        auto *item = vcl::Create<vcl::TMenuItem>(form_);
+        top->Add(item);
+        item->SetCaption(caption);  // after it is in its menu
+        QCOMPARE(merges(vcl::qt::MenuBar(menu)), fallbacks);
+        QCOMPARE(merges(vcl::qt::Action(top)->menu()), fallbacks);
+
+        // A message, which may quote what the user typed.
+        bool messageMerges = !fallbacks;
+        ModalCatcher catcher([&](QWidget *box) { messageMerges = merges(box); });
+        vcl::MessageDlg(caption, vcl::TMsgDlgType::mtError, vcl::TMsgDlgButtons::mbOK, 0);
+        QCOMPARE(catcher.Seen().size(), std::size_t{1});
+        QCOMPARE(messageMerges, fallbacks);
+    }
+
+    // What lets a text of printable ASCII skip the look-up of its characters.
+    void windowFaceHasPrintableAscii()
+    {
+        if (!std::filesystem::exists("/usr/share/wine/fonts/sserife.fon"))
+            QSKIP("fonts-wine is not installed");
+        for (const bool bold : {false, true}) {
+            for (const int pixels : {0, 15, 16}) {
+                vcl::TFont font;
+                font.height = pixels;
+                font.style.bold = bold;
+                const QRawFont raw = QRawFont::fromFont(vcl::WithoutFallbacks(vcl::ToQFont(font)));
+                QCOMPARE(raw.familyName(), QStringLiteral("MS Sans Serif"));
+                for (char16_t code = 0x20; code < 0x7F; ++code)
+                    QVERIFY2(raw.supportsCharacter(QChar(code)),
+                             qPrintable(QStringLiteral("U+%1").arg(int(code), 4, 16)));
+            }
+        }
+        QVERIFY(vcl::WindowFaceHas(QStringLiteral(" ~")));
+        QVERIFY(!vcl::WindowFaceHas(QStringLiteral("\u0001")));
     }
 
 private:

@@ -4,7 +4,8 @@
 // FreeType reads these files, but gives their characters no Unicode
 // mapping, so Qt finds no glyph in them and draws every character with a
 // fallback font. Each strike is therefore rewritten as a PCF font whose
-// characters are keyed by Unicode code point; Qt loads that from memory.
+// characters are keyed by Unicode code point; Qt loads that from memory, or
+// fontconfig from a folder (FontconfigOffer.h).
 // (PCF, being binary, costs next to nothing to load, which matters at
 // start-up.)
 
