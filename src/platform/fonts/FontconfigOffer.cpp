@@ -37,12 +37,12 @@ std::string XmlText(std::string_view text)
 // The rules that take exactly these files of the folder: each accepted by
 // its name (against the folder's rejection) and by its pattern (against
 // the system's rules, which judge fonts by what they are).
-std::string SelectionRules(const std::string &folder, const std::vector<std::string> &files)
+std::string SelectionRules(const std::string &folder, std::span<const std::filesystem::path> files)
 {
     std::string accept, patterns;
-    for (const std::string &file : files) {
-        accept += "<glob>" + XmlText(file) + "</glob>";
-        patterns += "<pattern><patelt name=\"file\"><string>" + XmlText(file) + "</string></patelt></pattern>";
+    for (const std::filesystem::path &file : files) {
+        accept += "<glob>" + XmlText(file.string()) + "</glob>";
+        patterns += "<pattern><patelt name=\"file\"><string>" + XmlText(file.string()) + "</string></patelt></pattern>";
     }
     return "<?xml version=\"1.0\"?><fontconfig><selectfont><acceptfont>" + accept + patterns +
            "</acceptfont><rejectfont><glob>" + XmlText(folder) + "/*</glob></rejectfont></selectfont></fontconfig>";
@@ -59,31 +59,23 @@ bool HoldsStrike(const std::filesystem::path &path, const PcfFont &strike)
 
 }  // namespace
 
-std::vector<bool> OfferStrikesToFontconfig(const std::filesystem::path &folder, const std::string &name,
-                                           std::span<const PcfFont> strikes)
+std::filesystem::path OfferedStrikeFile(const std::filesystem::path &folder, const std::string &stem, StrikeKey key)
 {
-    std::vector<bool> listed(strikes.size(), false);
+    return folder / (stem + '-' + std::to_string(key.pixelHeight) + (key.bold ? "-bold" : "") + ".pcf");
+}
+
+std::vector<bool> OfferToFontconfig(const std::filesystem::path &folder, std::span<const std::filesystem::path> files)
+{
+    std::vector<bool> listed(files.size(), false);
     const std::string folderName = folder.string();
     // A name of a file is matched as a pattern in which these stand for
     // other characters.
-    if (folder.empty() || name.empty() || folderName.find_first_of("*?") != std::string::npos)
+    if (folder.empty() || files.empty() || folderName.find_first_of("*?") != std::string::npos)
         return listed;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        return listed;
-    std::vector<std::string> files;
-    for (const PcfFont &strike : strikes) {
-        const std::filesystem::path path =
-            folder / (name + '-' + std::to_string(strike.pixelHeight) + (strike.bold ? "-bold" : "") + ".pcf");
-        files.push_back(HoldsStrike(path, strike) ? path.string() : std::string());
-    }
-    std::vector<std::string> written;
-    std::ranges::copy_if(files, std::back_inserter(written), [](const std::string &file) { return !file.empty(); });
     FcConfig *config = FcConfigGetCurrent();  // the configuration Qt lists fonts by, read now rather than then
-    if (written.empty() || config == nullptr)
+    if (config == nullptr)
         return listed;
-    const std::string rules = SelectionRules(folderName, written);
+    const std::string rules = SelectionRules(folderName, files);
     if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(rules.c_str()), FcFalse) ||
         !FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8 *>(folderName.c_str())))
         return listed;
@@ -92,12 +84,37 @@ std::vector<bool> OfferStrikesToFontconfig(const std::filesystem::path &folder, 
             FcChar8 *file = nullptr;
             if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
                 continue;
-            const auto found = std::ranges::find(files, reinterpret_cast<const char *>(file));
+            const auto found = std::ranges::find(files, std::filesystem::path(reinterpret_cast<const char *>(file)));
             if (found != files.end())
                 listed[static_cast<std::size_t>(found - files.begin())] = true;
         }
     }
     return listed;
+}
+
+bool StoreOfferedStrikes(const std::filesystem::path &folder, const std::string &prefix, const std::string &stem,
+                         std::span<const PcfFont> strikes)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (folder.empty() || error)
+        return false;
+    std::vector<std::filesystem::path> kept;
+    bool all = true;
+    for (const PcfFont &strike : strikes) {
+        kept.push_back(OfferedStrikeFile(folder, stem, {strike.pixelHeight, strike.bold}));
+        all = HoldsStrike(kept.back(), strike) && all;
+    }
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with(prefix + '-') && name.ends_with(".pcf") && !name.starts_with(stem + '-') &&
+            std::ranges::find(kept, entry->path()) == kept.end()) {
+            std::error_code ignored;
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
+    return all;
 }
 
 }  // namespace keskor::platform

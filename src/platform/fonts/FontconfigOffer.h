@@ -7,6 +7,10 @@
 // the first time it reads the folder and again whenever the folder changes,
 // so a later start takes the description from there. The fonts are then
 // listed with the system's, by the same configuration.
+//
+// A strike's file is named after the state of the font it was made from
+// (FontFileStamp), so that finding it listed is all a start needs to know:
+// the font file itself is not read.
 
 #include <filesystem>
 #include <span>
@@ -17,15 +21,22 @@
 
 namespace keskor::platform {
 
-// Writes each strike to FOLDER as NAME-HEIGHT.pcf (NAME-HEIGHT-bold.pcf)
-// unless the file there holds its very bytes already; lets the configuration
-// in use accept those files, and no other file of the folder (the system's
-// rules often refuse bitmap fonts); and adds them to the application's fonts.
-// Only font lists made afterwards show them: Qt makes its own once, when a
-// font is first looked up. Returns, for each strike in order, whether
-// fontconfig now lists it; the others are the caller's to hand over in
-// another way.
-std::vector<bool> OfferStrikesToFontconfig(const std::filesystem::path &folder, const std::string &name,
-                                           std::span<const PcfFont> strikes);
+// The file a strike is offered as: FOLDER/STEM-HEIGHT.pcf, or
+// FOLDER/STEM-HEIGHT-bold.pcf.
+std::filesystem::path OfferedStrikeFile(const std::filesystem::path &folder, const std::string &stem, StrikeKey key);
+
+// Lets the configuration in use accept these files of FOLDER, and no other
+// file of it (the system's rules often refuse bitmap fonts), and adds them to
+// the application's fonts. Only font lists made afterwards show them: Qt makes
+// its own once, when a font is first looked up. Returns, for each file in
+// order, whether fontconfig now lists it (a missing file is not listed).
+std::vector<bool> OfferToFontconfig(const std::filesystem::path &folder, std::span<const std::filesystem::path> files);
+
+// Writes each strike as OfferedStrikeFile(folder, stem, ...) unless the file
+// holds its very bytes already, and removes the folder's other PCF files
+// whose names begin with PREFIX followed by '-' (strikes of an earlier state
+// of the same font). True when every strike's file holds it.
+bool StoreOfferedStrikes(const std::filesystem::path &folder, const std::string &prefix, const std::string &stem,
+                         std::span<const PcfFont> strikes);
 
 }  // namespace keskor::platform

@@ -203,6 +203,25 @@ std::uint64_t FontBytesHash(std::span<const unsigned char> bytes)
     return hash;
 }
 
+std::string FontFileStamp(const std::string &path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    const std::array<std::uint64_t, 6> facts{
+        static_cast<std::uint64_t>(status.st_size),         static_cast<std::uint64_t>(status.st_mtim.tv_sec),
+        static_cast<std::uint64_t>(status.st_mtim.tv_nsec), static_cast<std::uint64_t>(status.st_dev),
+        static_cast<std::uint64_t>(status.st_ino),          kConversionVersion};
+    std::array<unsigned char, sizeof facts> bytes{};
+    std::memcpy(bytes.data(), facts.data(), bytes.size());
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string stamp(16, '0');
+    std::uint64_t hash = FontBytesHash(bytes);
+    for (int i = 15; i >= 0; --i, hash >>= 4)
+        stamp[static_cast<std::size_t>(i)] = kDigits[hash & 0xF];
+    return stamp;
+}
+
 FontSource DescribeFontSource(const std::string &path, std::span<const unsigned char> bytes)
 {
     FontSource source{

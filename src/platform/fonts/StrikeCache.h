@@ -30,6 +30,12 @@ struct FontSource {
 // The source as read from PATH, with BYTES the contents read from it.
 FontSource DescribeFontSource(const std::string &path, std::span<const unsigned char> bytes);
 
+// A name (16 hexadecimal digits) for the state of the font file at PATH, as
+// far as its size, modification time and identity on its file system tell,
+// and for this version of the conversion: it changes when any of them does.
+// Empty unless PATH is a regular file. Costs no read of the file.
+std::string FontFileStamp(const std::string &path);
+
 // A 64-bit hash of the bytes: tells a damaged or different file apart, not
 // made to withstand one crafted to collide.
 std::uint64_t FontBytesHash(std::span<const unsigned char> bytes);

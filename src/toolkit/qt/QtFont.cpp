@@ -84,31 +84,54 @@ int StrikeFor(int pixels)
     return chosen;
 }
 
-// The window font's file, read once. Its strikes are converted and handed
-// to Qt only when asked for: each costs start-up time, and most windows use
-// one or two.
+// The window font's file, read when first needed. Its strikes are converted
+// and handed to Qt only when asked for: each costs start-up time, and most
+// windows use one or two.
 class WindowFontStrikes {
 public:
-    // Before Qt first lists its fonts: the strikes go to fontconfig as files
-    // of the cache folder, which it then lists with the system's fonts
-    // (a later start reads their description from fontconfig's cache); any
-    // it will not take is handed to Qt in memory. True for each strike that
-    // is (now) loaded.
+    // Before Qt first lists its fonts. The strikes are offered to fontconfig
+    // as files of the cache folder, named after the font file's state, which
+    // it lists with the system's fonts (describing them from its own cache
+    // after the first time): the font file is not even read. Strikes it does
+    // not list are converted (or taken from the strike cache), handed to Qt
+    // in memory, and stored for the next start. True when every strike is
+    // loaded.
     bool LoadBeforeListing(std::span<const keskor::platform::StrikeKey> keys)
     {
-        if (file_.empty())
-            return false;
-        const std::vector<keskor::platform::PcfFont> strikes =
-            keskor::platform::CachedBitmapFontToPcf(keskor::platform::FontCacheFolder(), source_, file_, keys);
+        const std::string stamp = keskor::platform::FontFileStamp(kWindowFontFile);
+        if (stamp.empty())
+            return false;  // no font file
         const std::filesystem::path cache = keskor::platform::FontCacheFolder();
-        const std::vector<bool> listed = keskor::platform::OfferStrikesToFontconfig(
-            cache.empty() ? cache : cache / "fontconfig", source_.name, strikes);
-        // Qt lists its fonts now (it would at the first control anyway): a
-        // list made before the strikes were offered would not show them.
-        const bool seen = !QFontDatabase::styles(QLatin1String(kWindowFace)).isEmpty();
-        for (std::size_t i = 0; i < strikes.size(); ++i) {
-            const keskor::platform::PcfFont &strike = strikes[i];
-            tried_[{strike.pixelHeight, strike.bold}] = (seen && listed[i]) || AddToQt(strike);
+        const std::filesystem::path folder = cache.empty() ? cache : cache / "fontconfig";
+        const std::string name = std::filesystem::path(kWindowFontFile).stem().string();
+        const std::string stem = name + '-' + stamp;
+        std::vector<std::filesystem::path> files;
+        for (const auto &key : keys)
+            files.push_back(keskor::platform::OfferedStrikeFile(folder, stem, key));
+        const std::vector<bool> listed = keskor::platform::OfferToFontconfig(folder, files);
+        std::vector<keskor::platform::StrikeKey> missing;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (listed[i])
+                tried_[Key(keys[i])] = true;
+            else
+                missing.push_back(keys[i]);
+        }
+        if (!missing.empty()) {
+            const std::vector<keskor::platform::PcfFont> strikes = Convert(missing);
+            for (const keskor::platform::PcfFont &strike : strikes)
+                tried_[{strike.pixelHeight, strike.bold}] = AddToQt(strike);
+            keskor::platform::StoreOfferedStrikes(folder, name, stem, strikes);
+        }
+        // Qt lists its fonts now (it would at the first control anyway). A
+        // list made before the strikes were offered would not show them:
+        // those then go to Qt as well.
+        if (missing.size() < keys.size() && QFontDatabase::styles(QLatin1String(kWindowFace)).isEmpty()) {
+            std::vector<keskor::platform::StrikeKey> unseen;
+            std::ranges::copy_if(keys, std::back_inserter(unseen), [&missing](const auto &key) {
+                return std::ranges::none_of(missing, [&key](const auto &other) { return Key(other) == Key(key); });
+            });
+            for (const keskor::platform::PcfFont &strike : Convert(unseen))
+                tried_[{strike.pixelHeight, strike.bold}] = AddToQt(strike);
         }
         return Loaded(keys);
     }
@@ -121,11 +144,8 @@ public:
             if (!tried_.contains(Key(key)))
                 missing.push_back(key);
         }
-        if (!missing.empty() && !file_.empty()) {
-            for (const keskor::platform::PcfFont &strike :
-                 keskor::platform::CachedBitmapFontToPcf(keskor::platform::FontCacheFolder(), source_, file_, missing))
-                tried_[{strike.pixelHeight, strike.bold}] = AddToQt(strike);
-        }
+        for (const keskor::platform::PcfFont &strike : Convert(missing))
+            tried_[{strike.pixelHeight, strike.bold}] = AddToQt(strike);
         return Loaded(keys);
     }
 
@@ -146,9 +166,9 @@ public:
     bool LoadSquares(keskor::platform::StrikeKey key)
     {
         auto [place, added] = squares_.try_emplace(Key(key), false);
-        if (added && !file_.empty()) {
+        if (added && !File().empty()) {
             for (const keskor::platform::PcfFont &strike :
-                 keskor::platform::BitmapFontToSquares(file_, std::span(&key, 1), kSquaresFamily)) {
+                 keskor::platform::BitmapFontToSquares(File(), std::span(&key, 1), kSquaresFamily)) {
                 const QByteArray ttf(reinterpret_cast<const char *>(strike.pcf.data()),
                                      static_cast<qsizetype>(strike.pcf.size()));
                 place->second = QFontDatabase::addApplicationFontFromData(ttf) >= 0;
@@ -162,7 +182,7 @@ public:
     {
         auto [place, added] = advances_.try_emplace(Key(key));
         if (added) {
-            for (const auto &[code, advance] : keskor::platform::StrikeAdvances(file_, key))
+            for (const auto &[code, advance] : keskor::platform::StrikeAdvances(File(), key))
                 place->second.emplace(code, advance);
         }
         return place->second;
@@ -179,9 +199,26 @@ private:
         return QFontDatabase::addApplicationFontFromData(pcf) >= 0;
     }
 
-    std::vector<unsigned char> file_ = keskor::platform::ReadFontFile(kWindowFontFile);
-    // Converted strikes are kept between runs, as long as this file stays the same.
-    keskor::platform::FontSource source_ = keskor::platform::DescribeFontSource(kWindowFontFile, file_);
+    const std::vector<unsigned char> &File()
+    {
+        if (!file_) {
+            file_ = keskor::platform::ReadFontFile(kWindowFontFile);
+            // Converted strikes are kept between runs, as long as this file stays the same.
+            source_ = keskor::platform::DescribeFontSource(kWindowFontFile, *file_);
+        }
+        return *file_;
+    }
+
+    // The strikes named that the file has.
+    std::vector<keskor::platform::PcfFont> Convert(std::span<const keskor::platform::StrikeKey> keys)
+    {
+        if (keys.empty() || File().empty())
+            return {};
+        return keskor::platform::CachedBitmapFontToPcf(keskor::platform::FontCacheFolder(), source_, File(), keys);
+    }
+
+    std::optional<std::vector<unsigned char>> file_;
+    keskor::platform::FontSource source_;
     std::map<std::pair<int, bool>, bool> tried_;  // strike -> loaded
     std::map<std::pair<int, bool>, std::map<char32_t, int>> advances_;
     std::map<std::pair<int, bool>, bool> squares_;  // strike -> loaded

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +214,39 @@ TEST(FontCacheFolder, FollowsTheUsersCacheSetting)
     }
     set("XDG_CACHE_HOME", savedCache ? savedCache->c_str() : nullptr);
     set("HOME", savedHome ? savedHome->c_str() : nullptr);
+}
+
+// A start finds its strikes by this name alone, so it must change whenever
+// the font file could have: another size, time or file in its place.
+TEST_F(StrikeCache, FontFileStampFollowsTheFile)
+{
+    using keskor::platform::FontFileStamp;
+    fs::create_directories(folder);
+    const fs::path font = folder / "font.fon";
+    WriteAll(font, file);
+    const std::string stamp = FontFileStamp(font.string());
+    ASSERT_EQ(stamp.size(), 16u);
+    EXPECT_EQ(stamp.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(FontFileStamp(font.string()), stamp);  // unchanged file, unchanged name
+
+    fs::last_write_time(font, fs::last_write_time(font) + std::chrono::seconds(1));
+    const std::string touched = FontFileStamp(font.string());
+    EXPECT_NE(touched, stamp);
+    Bytes longer = file;
+    longer.push_back(0);
+    const auto time = fs::last_write_time(font);
+    WriteAll(font, longer);
+    fs::last_write_time(font, time);
+    const std::string resized = FontFileStamp(font.string());
+    EXPECT_NE(resized, touched);
+    // The same bytes and time in a new file (as a package upgrade leaves it).
+    WriteAll(folder / "new.fon", longer);
+    fs::last_write_time(folder / "new.fon", time);
+    fs::rename(folder / "new.fon", font);
+    EXPECT_NE(FontFileStamp(font.string()), resized);
+
+    EXPECT_EQ(FontFileStamp((folder / "missing.fon").string()), "");
+    EXPECT_EQ(FontFileStamp(folder.string()), "");  // a folder
 }
 
 }  // namespace

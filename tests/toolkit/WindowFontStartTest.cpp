@@ -1,0 +1,94 @@
+// The window font over two starts with an empty cache folder: the first
+// converts the strikes, hands them to Qt in memory and stores them for
+// fontconfig; the second finds them listed by fontconfig and needs neither
+// the font file nor the conversion. Both draw the bitmap face.
+//
+// Each start is this program run again with --start, which prints what it
+// found; the test compares that with what each start should find.
+
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <QRawFont>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "toolkit/Forms.h"
+#include "toolkit/qt/QtFont.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Self;
+
+// What one start found: the fonts fontconfig lists from the cache folder,
+// and the family the window font is drawn in.
+int Start(int argc, char **argv)
+{
+    vcl::TApplication application(argc, argv);
+    vcl::Application->Initialize();
+    int listed = 0;
+    const std::string folder = std::string(std::getenv("XDG_CACHE_HOME")) + "/keskor/fonts/fontconfig/";
+    if (const FcFontSet *set = FcConfigGetFonts(FcConfigGetCurrent(), FcSetApplication)) {
+        for (int i = 0; i < set->nfont; ++i) {
+            FcChar8 *file = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
+                std::string(reinterpret_cast<const char *>(file)).starts_with(folder))
+                ++listed;
+        }
+    }
+    for (const bool bold : {false, true}) {
+        vcl::TFont font;
+        font.style.bold = bold;
+        std::printf("%s ", QRawFont::fromFont(vcl::ToQFont(font)).familyName().toUtf8().constData());
+    }
+    std::printf("listed %d\n", listed);
+    return 0;
+}
+
+std::string RunStart(const fs::path &cache)
+{
+    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    const std::string command = "'" + Self + "' --start 2>/dev/null";
+    const std::unique_ptr<FILE, int (*)(FILE *)> pipe(::popen(command.c_str(), "r"), &::pclose);
+    std::string out;
+    std::array<char, 256> chunk{};
+    while (pipe && std::fgets(chunk.data(), chunk.size(), pipe.get()))
+        out += chunk.data();
+    return out;
+}
+
+TEST(WindowFontStart, SecondStartTakesTheStrikesFromFontconfig)
+{
+    if (!fs::exists("/usr/share/wine/fonts/sserife.fon"))
+        GTEST_SKIP() << "fonts-wine is not installed";
+    const fs::path cache = fs::temp_directory_path() / ("keskor-window-font-start-" + std::to_string(::getpid()));
+    fs::remove_all(cache);
+    fs::create_directories(cache);
+    EXPECT_EQ(RunStart(cache), "MS Sans Serif MS Sans Serif listed 0\n");
+    std::size_t stored = 0;
+    for (const auto &entry : fs::directory_iterator(cache / "keskor" / "fonts" / "fontconfig"))
+        stored += entry.path().extension() == ".pcf" ? 1 : 0;
+    EXPECT_EQ(stored, 2u);
+    EXPECT_EQ(RunStart(cache), "MS Sans Serif MS Sans Serif listed 2\n");
+    fs::remove_all(cache);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::string(argv[1]) == "--start")
+        return Start(argc, argv);
+    Self = fs::canonical("/proc/self/exe").string();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
