@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "toolkit/Forms.h"
@@ -54,16 +53,20 @@ int Start(int argc, char **argv)
     return 0;
 }
 
+// What the start printed, and how it ended.
 std::string RunStart(const fs::path &cache)
 {
     ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-    const std::string command = "'" + Self + "' --start 2>/dev/null";
-    const std::unique_ptr<FILE, int (*)(FILE *)> pipe(::popen(command.c_str(), "r"), &::pclose);
+    const std::string command = "'" + Self + "' --start";
+    FILE *pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return "not started";
     std::string out;
     std::array<char, 256> chunk{};
-    while (pipe && std::fgets(chunk.data(), chunk.size(), pipe.get()))
+    while (std::fgets(chunk.data(), chunk.size(), pipe))
         out += chunk.data();
-    return out;
+    const int status = ::pclose(pipe);
+    return out + "status " + std::to_string(status);
 }
 
 TEST(WindowFontStart, SecondStartTakesTheStrikesFromFontconfig)
@@ -73,12 +76,12 @@ TEST(WindowFontStart, SecondStartTakesTheStrikesFromFontconfig)
     const fs::path cache = fs::temp_directory_path() / ("keskor-window-font-start-" + std::to_string(::getpid()));
     fs::remove_all(cache);
     fs::create_directories(cache);
-    EXPECT_EQ(RunStart(cache), "MS Sans Serif MS Sans Serif listed 0\n");
+    EXPECT_EQ(RunStart(cache), "MS Sans Serif MS Sans Serif listed 0\nstatus 0");
     std::size_t stored = 0;
     for (const auto &entry : fs::directory_iterator(cache / "keskor" / "fonts" / "fontconfig"))
         stored += entry.path().extension() == ".pcf" ? 1 : 0;
     EXPECT_EQ(stored, 2u);
-    EXPECT_EQ(RunStart(cache), "MS Sans Serif MS Sans Serif listed 2\n");
+    EXPECT_EQ(RunStart(cache), "MS Sans Serif MS Sans Serif listed 2\nstatus 0");
     fs::remove_all(cache);
 }
 

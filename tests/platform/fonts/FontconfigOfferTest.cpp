@@ -71,6 +71,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
+        FcFini();  // what fontconfig holds for the process, gone before the leak check
         std::error_code error;
         fs::remove_all(*root, error);
         delete root;
