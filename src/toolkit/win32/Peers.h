@@ -181,7 +181,12 @@ private:
     bool PlaceNeedsPending() const;
     // The outer corner in pixels: where the window is, or is to go.
     POINT DeviceCorner() const;
+    // Whether the system has one monitor; kept while the form is built.
+    bool OneMonitor() const;
+    // The corner of the monitor the window is on, in pixels.
+    POINT MonitorCornerNow() const;
     mutable Pending pending_;
+    mutable std::optional<bool> oneMonitor_;
     bool shownOnce_ = false;
 };
 

@@ -347,7 +347,27 @@ void FormPeer::ApplyPending() const
 bool FormPeer::PlaceNeedsPending() const
 {
     const bool noted = pending_.frame || pending_.size || pending_.menu || pending_.corner;
-    return noted && GetSystemMetrics(SM_CMONITORS) != 1;
+    return noted && !OneMonitor();
+}
+
+bool FormPeer::OneMonitor() const
+{
+    if (!Deferring())
+        return GetSystemMetrics(SM_CMONITORS) == 1;
+    // Asked once while the form is built: each question is a round trip to
+    // the window system.
+    if (!oneMonitor_)
+        oneMonitor_ = GetSystemMetrics(SM_CMONITORS) == 1;
+    return *oneMonitor_;
+}
+
+POINT FormPeer::MonitorCornerNow() const
+{
+    // The primary monitor's corner is the origin of the screen, and a
+    // window never shown is on it when it is the only one.
+    if (Deferring() && OneMonitor())
+        return {0, 0};
+    return MonitorCorner(window);
 }
 
 POINT FormPeer::DeviceCorner() const
@@ -413,7 +433,7 @@ backend::PeerRect FormPeer::Frame() const
 {
     ApplyPending();
     const RECT rect = WindowRect(window);
-    const POINT corner = ScreenToDesign(window, dpi, {rect.left, rect.top});
+    const POINT corner = ScreenToDesign(MonitorCornerNow(), dpi, {rect.left, rect.top});
     return {corner.x, corner.y, ToDesign(rect.right - rect.left, dpi), ToDesign(rect.bottom - rect.top, dpi)};
 }
 
@@ -421,7 +441,7 @@ backend::PeerPoint FormPeer::Corner() const
 {
     if (PlaceNeedsPending())
         ApplyPending();
-    const POINT corner = ScreenToDesign(window, dpi, DeviceCorner());
+    const POINT corner = ScreenToDesign(MonitorCornerNow(), dpi, DeviceCorner());
     return {corner.x, corner.y};
 }
 
@@ -429,7 +449,7 @@ void FormPeer::MoveTo(int left, int top)
 {
     if (PlaceNeedsPending())
         ApplyPending();  // on the monitor the window is on
-    MoveToDevice(ScreenToDevice(window, dpi, {left, top}));
+    MoveToDevice(ScreenToDevice(MonitorCornerNow(), dpi, {left, top}));
 }
 
 int FormPeer::ClientWidth() const
