@@ -183,7 +183,7 @@ std::vector<Measured> CheckForm(vcl::TForm &form, int dpi)
     const vcl::win32::FormPeer &peer = PeerOf(form);
     EXPECT_EQ(peer.dpi, dpi) << formName;
     RECT client{};
-    GetClientRect(peer.window, &client);
+    GetClientRect(peer.Window(), &client);
     EXPECT_GE(client.right, ToDevice(peer.clientWidth, dpi)) << formName;
     EXPECT_GE(client.bottom, ToDevice(peer.clientHeight, dpi)) << formName;
     // Below the system's density Wine keeps a frame as wide as its caption
@@ -288,10 +288,10 @@ protected:
         for (vcl::TForm *form : Forms()) {
             const vcl::win32::FormPeer &peer = PeerOf(*form);
             RECT frame{};
-            GetWindowRect(peer.window, &frame);
+            GetWindowRect(peer.Window(), &frame);
             RECT suggested{frame.left, frame.top, frame.left + MulDiv(frame.right - frame.left, dpi, peer.dpi),
                            frame.top + MulDiv(frame.bottom - frame.top, dpi, peer.dpi)};
-            SendMessageW(peer.window, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+            SendMessageW(peer.Window(), 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
                          reinterpret_cast<LPARAM>(&suggested));
         }
     }

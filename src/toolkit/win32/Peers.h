@@ -102,7 +102,7 @@ public:
     explicit FormPeer(TForm &form);
     ~FormPeer() override;
 
-    TWindowHandle Handle() const override { return window; }
+    TWindowHandle Handle() const override { return Window(); }
     std::string Caption() const override;
     void SetCaption(const std::string &caption) override;
     backend::PeerRect Frame() const override;
@@ -120,10 +120,14 @@ public:
     }
     void SetMenu(backend::MainMenuPeer *menu) override;
     void DefaultButtonChanged(TButton *previous, TButton *now) override;
-    bool Visible() const override { return IsWindowVisible(window) != FALSE; }
+    bool Visible() const override { return window_ && IsWindowVisible(window_) != FALSE; }
     void Show(const backend::ShowRequest &request) override;
-    void Hide() override { ShowWindow(window, SW_HIDE); }
-    void RequestClose() override { SendMessageW(window, WM_CLOSE, 0, 0); }
+    void Hide() override
+    {
+        if (window_)
+            ShowWindow(window_, SW_HIDE);
+    }
+    void RequestClose() override { SendMessageW(Window(), WM_CLOSE, 0, 0); }
     void EnterModal() override;
     void RunModalLoop(const std::function<bool()> &finished) override;
     void QuitModalLoop() override;
@@ -145,8 +149,12 @@ public:
     // Moves the outer top-left corner to a place on the screen in pixels.
     void MoveToDevice(POINT corner) const;
 
+    // The form's window, made on first need.
+    HWND Window() const;
+    // The window, or null while it is not made.
+    HWND WindowIfMade() const { return window_; }
+
     TForm &form;
-    HWND window = nullptr;
     int dpi = kDesignDpi;  // the density the window is drawn at
     TFont designFont;
     FontHandle font;
@@ -187,6 +195,11 @@ private:
     POINT MonitorCornerNow() const;
     mutable Pending pending_;
     mutable std::optional<bool> oneMonitor_;
+    // The window is made when first needed, with the frame, caption and
+    // menu bar noted until then.
+    HWND MakeWindow();
+    HWND window_ = nullptr;
+    std::string caption_;
     bool shownOnce_ = false;
 };
 
@@ -218,7 +231,7 @@ void WindowPeer<Interface>::SetFocus()
 {
     HWND target = FocusWindow();
     form.focus = target;
-    if (GetActiveWindow() == form.window && IsWindowVisible(form.window))
+    if (GetActiveWindow() == form.Window() && IsWindowVisible(form.Window()))
         ::SetFocus(target);
 }
 
@@ -227,7 +240,7 @@ bool WindowPeer<Interface>::Focused() const
 {
     const HWND target = FocusWindow();
     const HWND now = GetFocus();
-    if (now && (now == form.window || IsChild(form.window, now)))
+    if (now && (now == form.Window() || IsChild(form.Window(), now)))
         return now == target;
     return form.focus == target;
 }

@@ -250,7 +250,7 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 TForm *FormOf(HWND window)
 {
     for (FormPeer *peer : AllForms()) {
-        if (peer->window == window)
+        if (window && peer->WindowIfMade() == window)
             return &peer->form;
     }
     return nullptr;
@@ -276,7 +276,7 @@ HWND CreateControlWindow(FormPeer &form, const wchar_t *windowClass, DWORD style
     if (!radioItem)
         style |= WS_GROUP;
     HWND window =
-        CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form.window,
+        CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form.Window(),
                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     ApplyFont(window, form.font.Get());
     return window;
@@ -288,22 +288,22 @@ void FormPeer::ApplyClientSize(UINT flags, const std::optional<POINT> &corner) c
     const int width = ToDevice(peer.clientWidth, dpi);
     const int height = ToDevice(peer.clientHeight, dpi);
     RECT rect{0, 0, width, height};
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(peer.window, GWL_STYLE));
-    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(peer.window, GWL_EXSTYLE));
-    AdjustForFrame(rect, style, GetMenu(peer.window) != nullptr, exStyle, dpi);
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(peer.Window(), GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(peer.Window(), GWL_EXSTYLE));
+    AdjustForFrame(rect, style, GetMenu(peer.Window()) != nullptr, exStyle, dpi);
     const POINT to = corner.value_or(POINT{});
-    SetWindowPos(peer.window, nullptr, to.x, to.y, rect.right - rect.left, rect.bottom - rect.top,
+    SetWindowPos(peer.Window(), nullptr, to.x, to.y, rect.right - rect.left, rect.bottom - rect.top,
                  (corner ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     // A menu bar that wraps takes more room than one line, and a frame may
     // differ from what the system computed for it: measure again.
     RECT client{};
-    GetClientRect(peer.window, &client);
+    GetClientRect(peer.Window(), &client);
     const int missingWidth = width - (client.right - client.left);
     const int missingHeight = height - (client.bottom - client.top);
     if (missingWidth != 0 || missingHeight > 0) {
         RECT outer{};
-        GetWindowRect(peer.window, &outer);
-        SetWindowPos(peer.window, nullptr, 0, 0, outer.right - outer.left + missingWidth,
+        GetWindowRect(peer.Window(), &outer);
+        SetWindowPos(peer.Window(), nullptr, 0, 0, outer.right - outer.left + missingWidth,
                      outer.bottom - outer.top + std::max(missingHeight, 0), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
@@ -322,12 +322,12 @@ void FormPeer::Rescale(int newDpi, const RECT *suggested)
     for (TControl *control : form.Controls())
         HolderOf(*control).Rescale();
     if (suggested)
-        SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+        SetWindowPos(Window(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
     // The suggestion scales the frame as a whole: the client area is made
     // exact again.
     ApplyClientSize();
-    InvalidateRect(window, nullptr, TRUE);
+    InvalidateRect(Window(), nullptr, TRUE);
 }
 
 void FormPeer::ApplyPending() const
@@ -336,12 +336,12 @@ void FormPeer::ApplyPending() const
     // the size again.
     const Pending now = std::exchange(pending_, {});
     if (now.menu)
-        ::SetMenu(window, *now.menu);
+        ::SetMenu(Window(), *now.menu);
     // A new style and the place are taken in by the resize.
     if (now.size)
         ApplyClientSize(now.frame ? SWP_FRAMECHANGED : 0, now.corner);
     else if (now.corner)
-        SetWindowPos(window, nullptr, now.corner->x, now.corner->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(Window(), nullptr, now.corner->x, now.corner->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool FormPeer::PlaceNeedsPending() const
@@ -367,7 +367,7 @@ POINT FormPeer::MonitorCornerNow() const
     // window never shown is on it when it is the only one.
     if (Deferring() && OneMonitor())
         return {0, 0};
-    return MonitorCorner(window);
+    return MonitorCorner(Window());
 }
 
 POINT FormPeer::DeviceCorner() const
@@ -375,15 +375,15 @@ POINT FormPeer::DeviceCorner() const
     if (pending_.corner)
         return *pending_.corner;
     // A new frame, menu bar or size keeps the outer corner where it is.
-    const RECT rect = WindowRect(window);
+    const RECT rect = WindowRect(Window());
     return {rect.left, rect.top};
 }
 
 void FormPeer::MenuBarChanged() const
 {
     // A menu bar not yet given to the window is measured when it is.
-    if (!pending_.menu && GetMenu(window))
-        DrawMenuBar(window);
+    if (window_ && !pending_.menu && GetMenu(window_))
+        DrawMenuBar(window_);
 }
 
 void FormPeer::MoveToDevice(POINT corner) const
@@ -392,7 +392,7 @@ void FormPeer::MoveToDevice(POINT corner) const
         pending_.corner = corner;
         return;
     }
-    SetWindowPos(window, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Window(), nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormPeer::RestoreFocus() const
@@ -402,12 +402,8 @@ void FormPeer::RestoreFocus() const
         SetFocus(target);
 }
 
-FormPeer::FormPeer(TForm &form) : form(form)
+FormPeer::FormPeer(TForm &form) : form(form), dpi(SystemDpi())
 {
-    RegisterFormClass();
-    window = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"", FrameStyle(form), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
-                             nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    dpi = WindowDpi(window);
     AllForms().push_back(this);
 }
 
@@ -416,23 +412,52 @@ FormPeer::~FormPeer()
     std::erase(AllForms(), this);
     if (accelerators)
         DestroyAcceleratorTable(accelerators);
-    DestroyWindow(window);
+    if (window_)
+        DestroyWindow(window_);
+}
+
+HWND FormPeer::Window() const
+{
+    // Making the window changes nothing the form shows.
+    return window_ ? window_ : const_cast<FormPeer &>(*this).MakeWindow();
+}
+
+HWND FormPeer::MakeWindow()
+{
+    RegisterFormClass();
+    // Made with its frame, caption and menu bar, the window needs no change
+    // of its frame for them, each a round trip to the window system.
+    const HMENU menu = pending_.menu.value_or(nullptr);
+    pending_.menu.reset();
+    window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, Widen(caption_).c_str(), FrameStyle(form), CW_USEDEFAULT,
+                              CW_USEDEFAULT, 0, 0, nullptr, menu, GetModuleHandleW(nullptr), nullptr);
+    caption_.clear();
+    // Until now the system's density stood in for the window's.
+    const int windowDpi = WindowDpi(window_);
+    if (windowDpi != dpi) {
+        dpi = windowDpi;
+        font = FontHandle(designFont, windowDpi);
+    }
+    return window_;
 }
 
 std::string FormPeer::Caption() const
 {
-    return WindowText(window);
+    return window_ ? WindowText(window_) : caption_;
 }
 
 void FormPeer::SetCaption(const std::string &caption)
 {
-    SetWindowText(window, caption);
+    if (window_)
+        SetWindowText(window_, caption);
+    else
+        caption_ = caption;
 }
 
 backend::PeerRect FormPeer::Frame() const
 {
     ApplyPending();
-    const RECT rect = WindowRect(window);
+    const RECT rect = WindowRect(Window());
     const POINT corner = ScreenToDesign(MonitorCornerNow(), dpi, {rect.left, rect.top});
     return {corner.x, corner.y, ToDesign(rect.right - rect.left, dpi), ToDesign(rect.bottom - rect.top, dpi)};
 }
@@ -456,7 +481,7 @@ int FormPeer::ClientWidth() const
 {
     ApplyPending();
     RECT client{};
-    GetClientRect(window, &client);
+    GetClientRect(Window(), &client);
     return ToDesign(client.right - client.left, dpi);
 }
 
@@ -464,7 +489,7 @@ int FormPeer::ClientHeight() const
 {
     ApplyPending();
     RECT client{};
-    GetClientRect(window, &client);
+    GetClientRect(Window(), &client);
     return ToDesign(client.bottom - client.top, dpi);
 }
 
@@ -481,13 +506,15 @@ void FormPeer::SetClientSize(int width, int height)
 
 void FormPeer::FrameChanged()
 {
-    SetWindowLongPtrW(window, GWL_STYLE,
-                      static_cast<LONG_PTR>(FrameStyle(form) | (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE)));
+    if (!window_)
+        return;  // the window is made with the frame of the moment
+    SetWindowLongPtrW(Window(), GWL_STYLE,
+                      static_cast<LONG_PTR>(FrameStyle(form) | (GetWindowLongPtrW(Window(), GWL_STYLE) & WS_VISIBLE)));
     if (Deferring()) {
         pending_.frame = pending_.size = true;
         return;
     }
-    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+    SetWindowPos(Window(), nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     ApplyClientSize();
 }
@@ -498,13 +525,13 @@ void FormPeer::SetMenu(backend::MainMenuPeer *menu)
     HMENU handle = menu ? MenuHandle(*menu) : nullptr;
     // A menu bar the window already has is taken away at once, before the
     // menu goes.
-    if (Deferring() && !GetMenu(window)) {
+    if (!window_ || (Deferring() && !GetMenu(window_))) {
         pending_.menu = handle;
         pending_.size = true;
         return;
     }
     ApplyPending();
-    ::SetMenu(window, handle);
+    ::SetMenu(Window(), handle);
     ApplyClientSize();
 }
 
@@ -523,24 +550,24 @@ void FormPeer::Show(const backend::ShowRequest &request)
     if (request.first && request.mainForm) {
         // Owned by the main window: above it, and no button of its own on
         // the taskbar.
-        SetWindowLongPtrW(window, GWLP_HWNDPARENT,
-                          reinterpret_cast<LONG_PTR>(static_cast<FormPeer *>(request.mainForm)->window));
+        SetWindowLongPtrW(Window(), GWLP_HWNDPARENT,
+                          reinterpret_cast<LONG_PTR>(static_cast<FormPeer *>(request.mainForm)->Window()));
     }
     if (request.first && request.place) {
         // The place was measured from the main window, on its monitor.
         const FormPeer *measuredOn = request.mainForm ? static_cast<FormPeer *>(request.mainForm) : this;
-        MoveToDevice(ScreenToDevice(measuredOn->window, measuredOn->dpi, {request.place->left, request.place->top}));
+        MoveToDevice(ScreenToDevice(measuredOn->Window(), measuredOn->dpi, {request.place->left, request.place->top}));
     }
     if (request.first && !request.place && request.mainForm)
-        KeepOnWorkArea(window);
+        KeepOnWorkArea(Window());
     if (!request.activate) {
-        ShowWindow(window, SW_SHOWNOACTIVATE);
-        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ShowWindow(Window(), SW_SHOWNOACTIVATE);
+        SetWindowPos(Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return;
     }
-    ShowWindow(window, SW_SHOW);
-    SetForegroundWindow(window);
-    SetActiveWindow(window);
+    ShowWindow(Window(), SW_SHOW);
+    SetForegroundWindow(Window());
+    SetActiveWindow(Window());
     RestoreFocus();
 }
 
@@ -550,9 +577,10 @@ void FormPeer::EnterModal()
     // Every other window of the program waits while this one shows.
     disabled.clear();
     for (FormPeer *other : AllForms()) {
-        if (other != this && IsWindowEnabled(other->window)) {
-            EnableWindow(other->window, FALSE);
-            disabled.push_back(other->window);
+        HWND window = other->WindowIfMade();
+        if (other != this && window && IsWindowEnabled(window)) {
+            EnableWindow(window, FALSE);
+            disabled.push_back(window);
         }
     }
 }
@@ -572,7 +600,7 @@ void FormPeer::RunModalLoop(const std::function<bool()> &finished)
 
 void FormPeer::QuitModalLoop()
 {
-    PostMessageW(window, WM_NULL, 0, 0);  // wakes the modal loop
+    PostMessageW(Window(), WM_NULL, 0, 0);  // wakes the modal loop
 }
 
 void FormPeer::LeaveModal()
@@ -581,7 +609,7 @@ void FormPeer::LeaveModal()
     for (HWND other : disabled)
         EnableWindow(other, TRUE);
     disabled.clear();
-    ShowWindow(window, SW_HIDE);
+    ShowWindow(Window(), SW_HIDE);
     if (previousActive && IsWindow(previousActive))
         SetActiveWindow(previousActive);
     previousActive = nullptr;
