@@ -196,7 +196,7 @@ std::vector<Measured> CheckForm(vcl::TForm &form, int dpi)
         const vcl::win32::WindowHolder &holder = HolderOf(*control);
         const std::string where = formName + "." + control->Name();
         // The control's own window: the design's rectangle, scaled.
-        const RECT own = PlaceOf(holder.window);
+        const RECT own = PlaceOf(holder.Window());
         EXPECT_NEAR(own.left, control->Left() * dpi / 96.0, 1) << where;
         EXPECT_NEAR(own.top, control->Top() * dpi / 96.0, 1) << where;
         EXPECT_NEAR(own.right - own.left, control->Width() * dpi / 96.0, 1) << where;
@@ -206,7 +206,7 @@ std::vector<Measured> CheckForm(vcl::TForm &form, int dpi)
             EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.right <= client.right &&
                         place.bottom <= client.bottom)
                 << where << " lies outside the form";
-            if (window != holder.window) {  // a radio group's items lie within its box
+            if (window != holder.Window()) {  // a radio group's items lie within its box
                 EXPECT_TRUE(place.left >= own.left && place.top >= own.top && place.right <= own.right &&
                             place.bottom <= own.bottom)
                     << where << " item outside its box";

@@ -18,8 +18,7 @@ namespace {
 class RadioGroupPeer final : public WindowPeer<backend::RadioGroupPeer> {
 public:
     RadioGroupPeer(FormPeer &form, TRadioGroup &group, std::function<void(int)> userSelected)
-        : WindowPeer(CreateControlWindow(form, L"BUTTON", BS_GROUPBOX, 0), form, &group),
-          userSelected(std::move(userSelected))
+        : WindowPeer(WindowSpec{L"BUTTON", BS_GROUPBOX}, form, &group), userSelected(std::move(userSelected))
     {}
     ~RadioGroupPeer() override { DestroyItems(); }
 
@@ -33,12 +32,12 @@ public:
     {
         if (HWND selected = Button(selectedIndex))
             return selected;
-        return items.empty() ? window : items.front().window;
+        return items.empty() ? Window() : items.front().window;
     }
 
     std::vector<HWND> Windows() const override
     {
-        std::vector<HWND> all{window};
+        std::vector<HWND> all{Window()};
         for (const Item &item : items)
             all.push_back(item.window);
         return all;
@@ -48,41 +47,39 @@ public:
     {
         if (items.empty())
             return;
-        // The items are the box's neighbours on the form: placed from its
-        // corner in the design's pixels, then scaled as the box is.
-        const backend::PeerRect &box = designBounds;
-        const std::vector<backend::PeerRect> places = backend::RadioItemPlaces(
-            box.width, box.height, ToDesign(TextHeight(), form.dpi), static_cast<int>(items.size()));
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const backend::PeerRect place = ToDevice(
-                {box.left + places[i].left, box.top + places[i].top, places[i].width, places[i].height}, form.dpi);
-            MoveChild(items[i].window, place);
-        }
+        const std::vector<backend::PeerRect> places = ItemPlaces(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            MoveChild(items[i].window, places[i]);
     }
 
-    void SetCaption(const std::string &caption) override { SetWindowText(window, caption); }
+    void SetCaption(const std::string &caption) override
+    {
+        if (Made())
+            SetWindowText(Window(), caption);
+        else
+            Spec().text = Widen(caption);
+    }
 
     void SetItems(const std::vector<std::string> &texts) override
     {
         DestroyItems();
         selectedIndex = -1;
-        const bool visible = Visible();
+        // The items follow every control made so far in the tab order, the
+        // box among them.
+        form.MakeControlWindows();
+        const DWORD visible = Visible() ? WS_VISIBLE : 0;
+        const std::vector<backend::PeerRect> places = ItemPlaces(texts.size());
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const UINT itemId = NewCommandId();
-            // The first item starts the group that the arrow keys move within.
-            HWND button = CreateControlWindow(form, L"BUTTON", BS_RADIOBUTTON | (i == 0 ? WS_GROUP : 0), 0, itemId);
-            if (!visible)
-                ShowWindow(button, SW_HIDE);
-            if (Font() != form.font.Get())  // the form's came with the window
-                ApplyFont(button, Font());
-            SetWindowText(button, texts[i]);
+            // The first item starts the group that the arrow keys move within;
+            // whatever follows on the form starts a group of its own.
+            const WindowSpec spec{L"BUTTON", BS_RADIOBUTTON | visible | (i == 0 ? WS_GROUP : 0), 0, Widen(texts[i])};
+            HWND button = CreateControlWindow(form, spec, places[i], Font(), itemId);
             TieToControl(button, control);
             const int index = static_cast<int>(i);
             form.commands[itemId] = [this, index] { userSelected(index); };
             items.push_back({button, itemId});
         }
-        // Whatever follows on the form starts a group of its own.
-        LayOut();
     }
 
     void ShowSelected(int index) override
@@ -119,14 +116,31 @@ private:
         items.clear();
     }
 
+    // The items' places on the form in pixels: the box's neighbours, placed
+    // from its corner in the design's pixels, then scaled as the box is.
+    std::vector<backend::PeerRect> ItemPlaces(std::size_t count) const
+    {
+        const backend::PeerRect &box = designBounds;
+        const std::vector<backend::PeerRect> places =
+            backend::RadioItemPlaces(box.width, box.height, ToDesign(TextHeight(), form.dpi), static_cast<int>(count));
+        std::vector<backend::PeerRect> onForm;
+        for (const backend::PeerRect &place : places)
+            onForm.push_back(
+                ToDevice({box.left + place.left, box.top + place.top, place.width, place.height}, form.dpi));
+        return onForm;
+    }
+
+    // The items' line height in pixels. Measured on a memory device context:
+    // one of a window not yet shown would first ask the window system for
+    // what of it is visible.
     int TextHeight() const
     {
-        HDC dc = GetDC(window);
-        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        HDC dc = CreateCompatibleDC(nullptr);
+        const HGDIOBJ old = SelectObject(dc, Font());
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
         SelectObject(dc, old);
-        ReleaseDC(window, dc);
+        DeleteDC(dc);
         return metrics.tmHeight;
     }
 

@@ -192,6 +192,9 @@ LRESULT FormMessage(TForm &form, HWND window, UINT message, WPARAM wParam, LPARA
         break;
     case WM_HELP:
         return TRUE;  // F1 is the menu's shortcut
+    case win32::kMakeControlWindows:
+        peer.MakeControlWindows();
+        return 0;
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED)
             form.Resized();
@@ -268,18 +271,33 @@ UINT NewCommandId()
     return next++;
 }
 
-HWND CreateControlWindow(FormPeer &form, const wchar_t *windowClass, DWORD style, DWORD exStyle, UINT id)
+HWND CreateControlWindow(FormPeer &form, const WindowSpec &spec, const backend::PeerRect &place, HFONT font, UINT id)
 {
+    DWORD style = spec.style;
     // Every control but a radio group's later items starts a group of its
     // own, so that the arrow keys stay within a radio group.
-    const bool radioItem = _wcsicmp(windowClass, L"BUTTON") == 0 && (style & BS_TYPEMASK) == BS_RADIOBUTTON;
+    const bool radioItem = _wcsicmp(spec.windowClass, L"BUTTON") == 0 && (style & BS_TYPEMASK) == BS_RADIOBUTTON;
     if (!radioItem)
         style |= WS_GROUP;
     HWND window =
-        CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form.Window(),
-                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    ApplyFont(window, form.font.Get());
+        CreateWindowExW(spec.exStyle, spec.windowClass, spec.text.c_str(), WS_CHILD | style, place.left, place.top,
+                        place.width, place.height, form.Window(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                        GetModuleHandleW(nullptr), nullptr);
+    ApplyFont(window, font);
     return window;
+}
+
+void FormPeer::MakeControlWindows(const WindowHolder *last)
+{
+    // Taken from the front one at a time: making a window may ask for
+    // another's.
+    while (!unmade.empty()) {
+        const WindowHolder *next = unmade.front();
+        unmade.erase(unmade.begin());
+        next->MakeWindow();
+        if (next == last)
+            return;
+    }
 }
 
 void FormPeer::ApplyClientSize(UINT flags, const std::optional<POINT> &corner) const
@@ -538,13 +556,14 @@ void FormPeer::SetMenu(backend::MainMenuPeer *menu)
 void FormPeer::DefaultButtonChanged(TButton *previous, TButton *now)
 {
     if (previous && previous != now)
-        SendMessageW(HolderOf(*previous).window, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    if (now && (GetWindowLongPtrW(HolderOf(*now).window, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON)
-        SendMessageW(HolderOf(*now).window, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        SendMessageW(HolderOf(*previous).Window(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (now && (GetWindowLongPtrW(HolderOf(*now).Window(), GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON)
+        SendMessageW(HolderOf(*now).Window(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
 void FormPeer::Show(const backend::ShowRequest &request)
 {
+    MakeControlWindows();
     ApplyPending();
     shownOnce_ = true;
     if (request.first && request.mainForm) {
