@@ -58,7 +58,10 @@ public:
     HWND Window() const;
     bool Made() const { return window_ != nullptr; }
     // Makes the window; the form calls it in the controls' order.
-    void MakeWindow() const;
+    void MakeWindow();
+    // What the window will be made with, while it is not made.
+    WindowSpec &Spec() { return *spec_; }
+    const WindowSpec &Spec() const { return *spec_; }
 
     // The window that holds the keyboard focus when the control is focused.
     virtual HWND FocusWindow() const { return Window(); }
@@ -66,6 +69,9 @@ public:
     virtual std::vector<HWND> Windows() const { return {Window()}; }
     // Lays out the control's inner windows after a move or a new font.
     virtual void LayOut() {}
+    // Gives the window just made what was noted for it beyond its spec,
+    // and makes its inner windows.
+    virtual void WindowMade() {}
     // The font the control's windows use: its own, else its form's.
     HFONT Font() const;
     // Places the windows and makes the fonts again at the form's density.
@@ -81,14 +87,9 @@ public:
     std::optional<TFont> designFont;   // the control's own font, as designed
     backend::PeerRect designBounds{};  // in the form's design pixels
 
-protected:
-    // What the window will be made with, while it is not made.
-    WindowSpec &Spec() { return *spec_; }
-    const WindowSpec &Spec() const { return *spec_; }
-
 private:
-    mutable HWND window_ = nullptr;
-    mutable std::optional<WindowSpec> spec_;
+    HWND window_ = nullptr;
+    std::optional<WindowSpec> spec_;
 };
 
 // What every control does, over its windows.
@@ -224,9 +225,10 @@ public:
     HWND focus = nullptr;  // the focused control while the form is inactive or hidden
     int clientWidth = 0;   // in design pixels
     int clientHeight = 0;
-    std::vector<const WindowHolder *> unmade;  // controls whose windows are to be made, in order
-    HWND previousActive = nullptr;             // while modal: the window active before
-    std::vector<HWND> disabled;                // while modal: the windows it disabled
+    std::vector<WindowHolder *> unmade;       // controls whose windows are to be made, in order
+    const WindowHolder *focusToBe = nullptr;  // focused while its window is not made
+    HWND previousActive = nullptr;            // while modal: the window active before
+    std::vector<HWND> disabled;               // while modal: the windows it disabled
 
 private:
     // Until the window is first shown, changes of its frame, menu bar,
@@ -292,8 +294,14 @@ backend::PeerRect WindowPeer<Interface>::Bounds() const
 template <class Interface>
 void WindowPeer<Interface>::SetFocus()
 {
+    if (!Made()) {
+        form.focus = nullptr;
+        form.focusToBe = this;
+        return;
+    }
     HWND target = FocusWindow();
     form.focus = target;
+    form.focusToBe = nullptr;
     if (GetActiveWindow() == form.Window() && IsWindowVisible(form.Window()))
         ::SetFocus(target);
 }
@@ -301,6 +309,8 @@ void WindowPeer<Interface>::SetFocus()
 template <class Interface>
 bool WindowPeer<Interface>::Focused() const
 {
+    if (!Made())
+        return form.focusToBe == this;
     const HWND target = FocusWindow();
     const HWND now = GetFocus();
     if (now && (now == form.Window() || IsChild(form.Window(), now)))

@@ -24,6 +24,8 @@ WindowHolder::WindowHolder(WindowSpec spec, FormPeer &form, TControl *control, U
 WindowHolder::~WindowHolder()
 {
     std::erase(form.unmade, this);
+    if (form.focusToBe == this)
+        form.focusToBe = nullptr;
     if (id)
         form.commands.erase(id);
     if (!window_)
@@ -42,13 +44,18 @@ HWND WindowHolder::Window() const
     return window_;
 }
 
-void WindowHolder::MakeWindow() const
+void WindowHolder::MakeWindow()
 {
     if (window_)
         return;
     window_ = CreateControlWindow(form, *spec_, ToDevice(designBounds, form.dpi), Font(), id);
     spec_.reset();
     TieToControl(window_, control);
+    WindowMade();
+    if (form.focusToBe == this) {
+        form.focusToBe = nullptr;
+        form.focus = FocusWindow();
+    }
 }
 
 HFONT WindowHolder::Font() const

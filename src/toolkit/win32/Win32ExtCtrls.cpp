@@ -1,6 +1,10 @@
 // The Windows side of the radio group: a group box with radio buttons beside
 // it on the form (the form hears their clicks).
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/ExtCtrls.h"
@@ -64,27 +68,32 @@ public:
     {
         DestroyItems();
         selectedIndex = -1;
+        if (!Made()) {  // made after the box
+            itemsToBe = texts;
+            return;
+        }
         // The items follow every control made so far in the tab order, the
         // box among them.
         form.MakeControlWindows();
-        const DWORD visible = Visible() ? WS_VISIBLE : 0;
-        const std::vector<backend::PeerRect> places = ItemPlaces(texts.size());
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            const UINT itemId = NewCommandId();
-            // The first item starts the group that the arrow keys move within;
-            // whatever follows on the form starts a group of its own.
-            const WindowSpec spec{L"BUTTON", BS_RADIOBUTTON | visible | (i == 0 ? WS_GROUP : 0), 0, Widen(texts[i])};
-            HWND button = CreateControlWindow(form, spec, places[i], Font(), itemId);
-            TieToControl(button, control);
-            const int index = static_cast<int>(i);
-            form.commands[itemId] = [this, index] { userSelected(index); };
-            items.push_back({button, itemId});
-        }
+        MakeItems(texts);
+    }
+
+    void WindowMade() override
+    {
+        if (!itemsToBe)
+            return;
+        const std::vector<std::string> texts = std::move(*itemsToBe);
+        itemsToBe.reset();
+        const int selected = selectedIndex;
+        MakeItems(texts, std::max(selected, 0));
+        ShowSelected(selected);
     }
 
     void ShowSelected(int index) override
     {
         selectedIndex = index;
+        if (!Made())
+            return;  // shown as the items are made
         // Only the selected item (or the first) is a tab stop; the arrows
         // move within the group.
         const HWND stop = FocusWindow();
@@ -103,6 +112,29 @@ private:
         HWND window;
         UINT id;
     };
+
+    // Makes the items' windows at their places; the one at `tabStop` (or
+    // the first) is the group's tab stop.
+    void MakeItems(const std::vector<std::string> &texts, int tabStop = -1)
+    {
+        const DWORD visible = Visible() ? WS_VISIBLE : 0;
+        const std::size_t stop =
+            tabStop >= 0 && static_cast<std::size_t>(tabStop) < texts.size() ? static_cast<std::size_t>(tabStop) : 0;
+        const std::vector<backend::PeerRect> places = ItemPlaces(texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const UINT itemId = NewCommandId();
+            // The first item starts the group that the arrow keys move within;
+            // whatever follows on the form starts a group of its own.
+            const DWORD group = i == 0 ? WS_GROUP : 0;
+            const DWORD tab = tabStop >= 0 && i == stop ? WS_TABSTOP : 0;
+            const WindowSpec spec{L"BUTTON", BS_RADIOBUTTON | visible | group | tab, 0, Widen(texts[i])};
+            HWND button = CreateControlWindow(form, spec, places[i], Font(), itemId);
+            TieToControl(button, control);
+            const int index = static_cast<int>(i);
+            form.commands[itemId] = [this, index] { userSelected(index); };
+            items.push_back({button, itemId});
+        }
+    }
 
     void DestroyItems()
     {
@@ -146,7 +178,8 @@ private:
 
     std::function<void(int)> userSelected;
     std::vector<Item> items;
-    int selectedIndex = -1;  // the group's item index, for the focus
+    std::optional<std::vector<std::string>> itemsToBe;  // until the box's window is made
+    int selectedIndex = -1;                             // the group's item index, for the focus
 };
 
 }  // namespace

@@ -292,7 +292,7 @@ void FormPeer::MakeControlWindows(const WindowHolder *last)
     // Taken from the front one at a time: making a window may ask for
     // another's.
     while (!unmade.empty()) {
-        const WindowHolder *next = unmade.front();
+        WindowHolder *next = unmade.front();
         unmade.erase(unmade.begin());
         next->MakeWindow();
         if (next == last)
@@ -445,10 +445,19 @@ HWND FormPeer::MakeWindow()
     RegisterFormClass();
     // Made with its frame, caption and menu bar, the window needs no change
     // of its frame for them, each a round trip to the window system.
+    // A client size given by now is made too: a resize afterwards is a
+    // round trip to the window system.
     const HMENU menu = pending_.menu.value_or(nullptr);
     pending_.menu.reset();
-    window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, Widen(caption_).c_str(), FrameStyle(form), CW_USEDEFAULT,
-                              CW_USEDEFAULT, 0, 0, nullptr, menu, GetModuleHandleW(nullptr), nullptr);
+    const DWORD style = FrameStyle(form);
+    constexpr DWORD exStyle = WS_EX_CONTROLPARENT;
+    RECT outer{0, 0, ToDevice(clientWidth, dpi), ToDevice(clientHeight, dpi)};
+    if (pending_.size)
+        AdjustForFrame(outer, style, menu != nullptr, exStyle, dpi);
+    window_ =
+        CreateWindowExW(exStyle, kFormClass, Widen(caption_).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        pending_.size ? outer.right - outer.left : 0, pending_.size ? outer.bottom - outer.top : 0,
+                        nullptr, menu, GetModuleHandleW(nullptr), nullptr);
     caption_.clear();
     // Until now the system's density stood in for the window's.
     const int windowDpi = WindowDpi(window_);
@@ -456,6 +465,11 @@ HWND FormPeer::MakeWindow()
         dpi = windowDpi;
         font = FontHandle(designFont, windowDpi);
     }
+    // Measured again, as ApplyClientSize does: a menu bar may wrap.
+    RECT client{};
+    GetClientRect(window_, &client);
+    if (pending_.size && client.right == ToDevice(clientWidth, dpi) && client.bottom == ToDevice(clientHeight, dpi))
+        pending_.size = false;
     return window_;
 }
 
@@ -555,10 +569,27 @@ void FormPeer::SetMenu(backend::MainMenuPeer *menu)
 
 void FormPeer::DefaultButtonChanged(TButton *previous, TButton *now)
 {
-    if (previous && previous != now)
-        SendMessageW(HolderOf(*previous).Window(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    if (now && (GetWindowLongPtrW(HolderOf(*now).Window(), GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON)
-        SendMessageW(HolderOf(*now).Window(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    // A button whose window is not made is made with its type.
+    const auto retype = [](WindowHolder &button, DWORD type) {
+        button.Spec().style = (button.Spec().style & ~static_cast<DWORD>(BS_TYPEMASK)) | type;
+    };
+    if (previous && previous != now) {
+        WindowHolder &button = HolderOf(*previous);
+        if (button.Made())
+            SendMessageW(button.Window(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+        else
+            retype(button, BS_PUSHBUTTON);
+    }
+    if (!now)
+        return;
+    WindowHolder &button = HolderOf(*now);
+    const LONG_PTR style = button.Made() ? GetWindowLongPtrW(button.Window(), GWL_STYLE) : button.Spec().style;
+    if ((style & BS_TYPEMASK) != BS_PUSHBUTTON)
+        return;
+    if (button.Made())
+        SendMessageW(button.Window(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    else
+        retype(button, BS_DEFPUSHBUTTON);
 }
 
 void FormPeer::Show(const backend::ShowRequest &request)

@@ -109,13 +109,36 @@ public:
 
     std::string Text() const override { return WindowText(Window()); }
     void SetText(const std::string &text) override { SetWindowText(Window(), text); }
-    bool ReadOnly() const override { return (GetWindowLongPtrW(Window(), GWL_STYLE) & ES_READONLY) != 0; }
-    void SetReadOnly(bool readOnly) override { SendMessageW(Window(), EM_SETREADONLY, readOnly, 0); }
+    bool ReadOnly() const override
+    {
+        const LONG_PTR style = Made() ? GetWindowLongPtrW(Window(), GWL_STYLE) : Spec().style;
+        return (style & ES_READONLY) != 0;
+    }
+    void SetReadOnly(bool readOnly) override
+    {
+        if (!Made()) {
+            Spec().style = readOnly ? Spec().style | ES_READONLY : Spec().style & ~static_cast<DWORD>(ES_READONLY);
+            return;
+        }
+        SendMessageW(Window(), EM_SETREADONLY, readOnly, 0);
+    }
     void SetMaxLength(int length) override
     {
+        if (!Made()) {
+            maxLength_ = length;
+            return;
+        }
         // 0 gives the control the largest limit it knows.
         SendMessageW(Window(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
     }
+    void WindowMade() override
+    {
+        if (maxLength_)
+            SetMaxLength(*std::exchange(maxLength_, std::nullopt));
+    }
+
+private:
+    std::optional<int> maxLength_;  // until the window is made
 };
 
 // ---- push buttons ----
