@@ -183,7 +183,7 @@ std::vector<Measured> CheckForm(vcl::TForm &form, int dpi)
     const vcl::win32::FormPeer &peer = PeerOf(form);
     EXPECT_EQ(peer.dpi, dpi) << formName;
     RECT client{};
-    GetClientRect(peer.window, &client);
+    GetClientRect(peer.Window(), &client);
     EXPECT_GE(client.right, ToDevice(peer.clientWidth, dpi)) << formName;
     EXPECT_GE(client.bottom, ToDevice(peer.clientHeight, dpi)) << formName;
     // Below the system's density Wine keeps a frame as wide as its caption
@@ -196,7 +196,7 @@ std::vector<Measured> CheckForm(vcl::TForm &form, int dpi)
         const vcl::win32::WindowHolder &holder = HolderOf(*control);
         const std::string where = formName + "." + control->Name();
         // The control's own window: the design's rectangle, scaled.
-        const RECT own = PlaceOf(holder.window);
+        const RECT own = PlaceOf(holder.Window());
         EXPECT_NEAR(own.left, control->Left() * dpi / 96.0, 1) << where;
         EXPECT_NEAR(own.top, control->Top() * dpi / 96.0, 1) << where;
         EXPECT_NEAR(own.right - own.left, control->Width() * dpi / 96.0, 1) << where;
@@ -206,7 +206,7 @@ std::vector<Measured> CheckForm(vcl::TForm &form, int dpi)
             EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.right <= client.right &&
                         place.bottom <= client.bottom)
                 << where << " lies outside the form";
-            if (window != holder.window) {  // a radio group's items lie within its box
+            if (window != holder.Window()) {  // a radio group's items lie within its box
                 EXPECT_TRUE(place.left >= own.left && place.top >= own.top && place.right <= own.right &&
                             place.bottom <= own.bottom)
                     << where << " item outside its box";
@@ -288,10 +288,10 @@ protected:
         for (vcl::TForm *form : Forms()) {
             const vcl::win32::FormPeer &peer = PeerOf(*form);
             RECT frame{};
-            GetWindowRect(peer.window, &frame);
+            GetWindowRect(peer.Window(), &frame);
             RECT suggested{frame.left, frame.top, frame.left + MulDiv(frame.right - frame.left, dpi, peer.dpi),
                            frame.top + MulDiv(frame.bottom - frame.top, dpi, peer.dpi)};
-            SendMessageW(peer.window, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+            SendMessageW(peer.Window(), 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
                          reinterpret_cast<LPARAM>(&suggested));
         }
     }

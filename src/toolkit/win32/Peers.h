@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "toolkit/backend/Access.h"
@@ -26,21 +27,51 @@ class FormPeer;
 // seen: a hidden one is drawn whole when it shows.
 void MoveChild(HWND window, const backend::PeerRect &place);
 
+// Asks a form's window to make the windows of its controls not yet made.
+constexpr UINT kMakeControlWindows = WM_APP + 1;
+
+// What a control's window is made with: its class, styles and text.
+struct WindowSpec {
+    const wchar_t *windowClass;
+    DWORD style;  // WS_CHILD and WS_VISIBLE come on top
+    DWORD exStyle = 0;
+    std::wstring text = {};
+};
+
 // The windows of a control: its own, a child of its form's window, and any
 // inner ones. A command id other than 0 is the one its notifications carry.
+//
+// The control's own window is made when first needed (see Window()), at
+// its place and with the text and styles given until then: a window made
+// and then placed, titled and styled makes a round trip to the window
+// system for each step. Windows are made in the order their controls were,
+// which is the tab order.
 class WindowHolder {
 public:
-    WindowHolder(HWND window, FormPeer &form, TControl *control, UINT id = 0);
+    WindowHolder(WindowSpec spec, FormPeer &form, TControl *control, UINT id = 0);
     virtual ~WindowHolder();
     WindowHolder(const WindowHolder &) = delete;
     WindowHolder &operator=(const WindowHolder &) = delete;
 
+    // The control's own window, made now (after those of the controls made
+    // before it) if it is not yet.
+    HWND Window() const;
+    bool Made() const { return window_ != nullptr; }
+    // Makes the window; the form calls it in the controls' order.
+    void MakeWindow();
+    // What the window will be made with, while it is not made.
+    WindowSpec &Spec() { return *spec_; }
+    const WindowSpec &Spec() const { return *spec_; }
+
     // The window that holds the keyboard focus when the control is focused.
-    virtual HWND FocusWindow() const { return window; }
+    virtual HWND FocusWindow() const { return Window(); }
     // Every window of the control, the main one first.
-    virtual std::vector<HWND> Windows() const { return {window}; }
+    virtual std::vector<HWND> Windows() const { return {Window()}; }
     // Lays out the control's inner windows after a move or a new font.
     virtual void LayOut() {}
+    // Gives the window just made what was noted for it beyond its spec,
+    // and makes its inner windows.
+    virtual void WindowMade() {}
     // The font the control's windows use: its own, else its form's.
     HFONT Font() const;
     // Places the windows and makes the fonts again at the form's density.
@@ -49,13 +80,16 @@ public:
     // than its box.
     FontHandle OwnFontAtFormDpi() const;
 
-    HWND window;
     FormPeer &form;
     TControl *control;
     UINT id;
     FontHandle ownFont;                // empty while the form's font is used
     std::optional<TFont> designFont;   // the control's own font, as designed
     backend::PeerRect designBounds{};  // in the form's design pixels
+
+private:
+    HWND window_ = nullptr;
+    std::optional<WindowSpec> spec_;
 };
 
 // What every control does, over its windows.
@@ -66,15 +100,30 @@ public:
 
     void SetBounds(const backend::PeerRect &bounds) override;
     backend::PeerRect Bounds() const override;
-    bool Visible() const override { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
+    bool Visible() const override
+    {
+        const LONG_PTR style = Made() ? GetWindowLongPtrW(Window(), GWL_STYLE) : Spec().style;
+        return (style & WS_VISIBLE) != 0;
+    }
     void SetVisible(bool visible) override
     {
+        if (!Made()) {
+            Spec().style = visible ? Spec().style | WS_VISIBLE : Spec().style & ~static_cast<DWORD>(WS_VISIBLE);
+            return;
+        }
         for (HWND each : Windows())
             ShowWindow(each, visible ? SW_SHOWNA : SW_HIDE);
     }
-    bool Enabled() const override { return IsWindowEnabled(window) != FALSE; }
+    bool Enabled() const override
+    {
+        return Made() ? IsWindowEnabled(Window()) != FALSE : (Spec().style & WS_DISABLED) == 0;
+    }
     void SetEnabled(bool enabled) override
     {
+        if (!Made()) {
+            Spec().style = enabled ? Spec().style & ~static_cast<DWORD>(WS_DISABLED) : Spec().style | WS_DISABLED;
+            return;
+        }
         for (HWND each : Windows())
             EnableWindow(each, enabled);
     }
@@ -84,12 +133,16 @@ public:
     {
         designFont = font;
         ownFont = OwnFontAtFormDpi();
+        if (!Made())
+            return;  // made with it
         for (HWND each : Windows())
             ApplyFont(each, ownFont.Get());
         LayOut();
     }
     void FormFontChanged() override
     {
+        if (!Made())
+            return;
         for (HWND each : Windows())
             ApplyFont(each, Font());
         LayOut();
@@ -102,7 +155,7 @@ public:
     explicit FormPeer(TForm &form);
     ~FormPeer() override;
 
-    TWindowHandle Handle() const override { return window; }
+    TWindowHandle Handle() const override { return Window(); }
     std::string Caption() const override;
     void SetCaption(const std::string &caption) override;
     backend::PeerRect Frame() const override;
@@ -112,7 +165,11 @@ public:
     int ClientHeight() const override;
     void SetClientSize(int width, int height) override;
     void FrameChanged() override;
-    void Created() override { ApplyPending(); }
+    void Created() override
+    {
+        MakeControlWindows();
+        ApplyPending();
+    }
     void SetFont(const TFont &font) override
     {
         designFont = font;
@@ -120,10 +177,14 @@ public:
     }
     void SetMenu(backend::MainMenuPeer *menu) override;
     void DefaultButtonChanged(TButton *previous, TButton *now) override;
-    bool Visible() const override { return IsWindowVisible(window) != FALSE; }
+    bool Visible() const override { return window_ && IsWindowVisible(window_) != FALSE; }
     void Show(const backend::ShowRequest &request) override;
-    void Hide() override { ShowWindow(window, SW_HIDE); }
-    void RequestClose() override { SendMessageW(window, WM_CLOSE, 0, 0); }
+    void Hide() override
+    {
+        if (window_)
+            ShowWindow(window_, SW_HIDE);
+    }
+    void RequestClose() override { SendMessageW(Window(), WM_CLOSE, 0, 0); }
     void EnterModal() override;
     void RunModalLoop(const std::function<bool()> &finished) override;
     void QuitModalLoop() override;
@@ -136,6 +197,9 @@ public:
     // Gives the system the frame, menu bar, size and place noted while the
     // window was never shown (see `pending`).
     void ApplyPending() const;
+    // Makes the windows of the controls not yet made, in the order the
+    // controls were made, up to `last` (all when null).
+    void MakeControlWindows(const WindowHolder *last = nullptr);
     // Redraws the menu bar after its items changed, once the window has it.
     void MenuBarChanged() const;
     void RestoreFocus() const;
@@ -145,8 +209,12 @@ public:
     // Moves the outer top-left corner to a place on the screen in pixels.
     void MoveToDevice(POINT corner) const;
 
+    // The form's window, made on first need.
+    HWND Window() const;
+    // The window, or null while it is not made.
+    HWND WindowIfMade() const { return window_; }
+
     TForm &form;
-    HWND window = nullptr;
     int dpi = kDesignDpi;  // the density the window is drawn at
     TFont designFont;
     FontHandle font;
@@ -157,8 +225,10 @@ public:
     HWND focus = nullptr;  // the focused control while the form is inactive or hidden
     int clientWidth = 0;   // in design pixels
     int clientHeight = 0;
-    HWND previousActive = nullptr;  // while modal: the window active before
-    std::vector<HWND> disabled;     // while modal: the windows it disabled
+    std::vector<WindowHolder *> unmade;       // controls whose windows are to be made, in order
+    const WindowHolder *focusToBe = nullptr;  // focused while its window is not made
+    HWND previousActive = nullptr;            // while modal: the window active before
+    std::vector<HWND> disabled;               // while modal: the windows it disabled
 
 private:
     // Until the window is first shown, changes of its frame, menu bar,
@@ -181,7 +251,17 @@ private:
     bool PlaceNeedsPending() const;
     // The outer corner in pixels: where the window is, or is to go.
     POINT DeviceCorner() const;
+    // Whether the system has one monitor; kept while the form is built.
+    bool OneMonitor() const;
+    // The corner of the monitor the window is on, in pixels.
+    POINT MonitorCornerNow() const;
     mutable Pending pending_;
+    mutable std::optional<bool> oneMonitor_;
+    // The window is made when first needed, with the frame, caption and
+    // menu bar noted until then.
+    HWND MakeWindow();
+    HWND window_ = nullptr;
+    std::string caption_;
     bool shownOnce_ = false;
 };
 
@@ -192,9 +272,12 @@ template <class Interface>
 void WindowPeer<Interface>::SetBounds(const backend::PeerRect &bounds)
 {
     designBounds = bounds;
-    MoveChild(window, ToDevice(bounds, form.dpi));
-    if (designFont && form.dpi != kDesignDpi) {  // the box's height bounds the font
+    if (designFont && form.dpi != kDesignDpi)  // the box's height bounds the font
         ownFont = OwnFontAtFormDpi();
+    if (!Made())
+        return;  // made there, with that font
+    MoveChild(Window(), ToDevice(bounds, form.dpi));
+    if (designFont && form.dpi != kDesignDpi) {
         for (HWND each : Windows())
             ApplyFont(each, ownFont.Get());
     }
@@ -211,18 +294,26 @@ backend::PeerRect WindowPeer<Interface>::Bounds() const
 template <class Interface>
 void WindowPeer<Interface>::SetFocus()
 {
+    if (!Made()) {
+        form.focus = nullptr;
+        form.focusToBe = this;
+        return;
+    }
     HWND target = FocusWindow();
     form.focus = target;
-    if (GetActiveWindow() == form.window && IsWindowVisible(form.window))
+    form.focusToBe = nullptr;
+    if (GetActiveWindow() == form.Window() && IsWindowVisible(form.Window()))
         ::SetFocus(target);
 }
 
 template <class Interface>
 bool WindowPeer<Interface>::Focused() const
 {
+    if (!Made())
+        return form.focusToBe == this;
     const HWND target = FocusWindow();
     const HWND now = GetFocus();
-    if (now && (now == form.window || IsChild(form.window, now)))
+    if (now && (now == form.Window() || IsChild(form.Window(), now)))
         return now == target;
     return form.focus == target;
 }
@@ -233,8 +324,11 @@ TForm *FormOf(HWND window);
 TControl *ControlOf(HWND window);
 // A fresh command id for WM_COMMAND.
 UINT NewCommandId();
-// Makes a control's window on the form, with the form's font.
-HWND CreateControlWindow(FormPeer &form, const wchar_t *windowClass, DWORD style, DWORD exStyle, UINT id = 0);
+// Makes a control's window on the form at a place in pixels, with a font.
+// The windows of controls made before and not yet made must be made first
+// (FormPeer::MakeControlWindows), for the tab order.
+HWND CreateControlWindow(FormPeer &form, const WindowSpec &spec, const backend::PeerRect &place, HFONT font,
+                         UINT id = 0);
 // Marks the window as belonging to the control, and forgets that again
 // before the window goes.
 void TieToControl(HWND window, TControl *control);

@@ -56,7 +56,7 @@ public:
 
     bool Help(const backend::HelpRequest &request) override
     {
-        HWND owner = request.owner ? static_cast<win32::FormPeer *>(request.owner)->window : nullptr;
+        HWND owner = request.owner ? static_cast<win32::FormPeer *>(request.owner)->Window() : nullptr;
         return win32::RunHelpCommand(
             owner, {request.file, request.folders, request.command, request.data, request.programTitle});
     }

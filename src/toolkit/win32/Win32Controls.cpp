@@ -2,6 +2,7 @@
 // every control does lives in Peers.h (WindowPeer).
 
 #include <unordered_map>
+#include <utility>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
@@ -9,21 +10,52 @@
 
 namespace vcl::win32 {
 
-WindowHolder::WindowHolder(HWND window, FormPeer &form, TControl *control, UINT id)
-    : window(window), form(form), control(control), id(id)
+WindowHolder::WindowHolder(WindowSpec spec, FormPeer &form, TControl *control, UINT id)
+    : form(form), control(control), id(id), spec_(std::move(spec))
 {
-    TieToControl(window, control);
+    spec_->style |= WS_VISIBLE;
+    form.unmade.push_back(this);
+    // On a form that shows already the window is made once the code that
+    // made the control returns to the event loop, as the form paints.
+    if (HWND shown = form.WindowIfMade(); shown && IsWindowVisible(shown))
+        PostMessageW(shown, kMakeControlWindows, 0, 0);
 }
 
 WindowHolder::~WindowHolder()
 {
-    if (form.focus == window)
-        form.focus = nullptr;
+    std::erase(form.unmade, this);
+    if (form.focusToBe == this)
+        form.focusToBe = nullptr;
     if (id)
         form.commands.erase(id);
-    UntieFromControl(window);
-    if (IsWindow(window))
-        DestroyWindow(window);
+    if (!window_)
+        return;
+    if (form.focus == window_)
+        form.focus = nullptr;
+    UntieFromControl(window_);
+    if (IsWindow(window_))
+        DestroyWindow(window_);
+}
+
+HWND WindowHolder::Window() const
+{
+    if (!window_)
+        form.MakeControlWindows(this);
+    return window_;
+}
+
+void WindowHolder::MakeWindow()
+{
+    if (window_)
+        return;
+    window_ = CreateControlWindow(form, *spec_, ToDevice(designBounds, form.dpi), Font(), id);
+    spec_.reset();
+    TieToControl(window_, control);
+    WindowMade();
+    if (form.focusToBe == this) {
+        form.focusToBe = nullptr;
+        form.focus = FocusWindow();
+    }
 }
 
 HFONT WindowHolder::Font() const
@@ -35,9 +67,11 @@ void WindowHolder::Rescale()
 {
     if (designFont)
         ownFont = OwnFontAtFormDpi();
+    if (!window_)
+        return;  // made at the new density
     for (HWND each : Windows())
         ApplyFont(each, Font());
-    MoveChild(window, ToDevice(designBounds, form.dpi));
+    MoveChild(window_, ToDevice(designBounds, form.dpi));
     LayOut();
 }
 

@@ -24,6 +24,8 @@ using GetSystemMetricsForDpiFunction = int(WINAPI *)(int, UINT);
 const HANDLE kPerMonitorAwareV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
 const HANDLE kPerMonitorAware = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-3));
 
+}  // namespace
+
 POINT MonitorCorner(HWND window)
 {
     MONITORINFO monitor{};
@@ -32,8 +34,6 @@ POINT MonitorCorner(HWND window)
         return {monitor.rcMonitor.left, monitor.rcMonitor.top};
     return {0, 0};
 }
-
-}  // namespace
 
 void BecomeDpiAware()
 {
@@ -99,13 +99,21 @@ int MetricAt(int index, int dpi)
 
 POINT ScreenToDevice(HWND window, int dpi, POINT design)
 {
-    const POINT corner = MonitorCorner(window);
-    return {corner.x + ToDevice(design.x - corner.x, dpi), corner.y + ToDevice(design.y - corner.y, dpi)};
+    return ScreenToDevice(MonitorCorner(window), dpi, design);
 }
 
 POINT ScreenToDesign(HWND window, int dpi, POINT device)
 {
-    const POINT corner = MonitorCorner(window);
+    return ScreenToDesign(MonitorCorner(window), dpi, device);
+}
+
+POINT ScreenToDevice(POINT corner, int dpi, POINT design)
+{
+    return {corner.x + ToDevice(design.x - corner.x, dpi), corner.y + ToDevice(design.y - corner.y, dpi)};
+}
+
+POINT ScreenToDesign(POINT corner, int dpi, POINT device)
+{
     return {corner.x + ToDesign(device.x - corner.x, dpi), corner.y + ToDesign(device.y - corner.y, dpi)};
 }
 

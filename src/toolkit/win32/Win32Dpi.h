@@ -39,5 +39,10 @@ int MetricAt(int index, int dpi);
 // inch, `dpi` being the window's.
 POINT ScreenToDevice(HWND window, int dpi, POINT design);
 POINT ScreenToDesign(HWND window, int dpi, POINT device);
+// The same from the corner of the monitor, in pixels, already known.
+POINT ScreenToDevice(POINT monitorCorner, int dpi, POINT design);
+POINT ScreenToDesign(POINT monitorCorner, int dpi, POINT device);
+// The top-left corner of the monitor `window` is on, in pixels.
+POINT MonitorCorner(HWND window);
 
 }  // namespace vcl::win32

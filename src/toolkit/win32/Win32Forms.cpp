@@ -192,6 +192,9 @@ LRESULT FormMessage(TForm &form, HWND window, UINT message, WPARAM wParam, LPARA
         break;
     case WM_HELP:
         return TRUE;  // F1 is the menu's shortcut
+    case win32::kMakeControlWindows:
+        peer.MakeControlWindows();
+        return 0;
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED)
             form.Resized();
@@ -250,7 +253,7 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 TForm *FormOf(HWND window)
 {
     for (FormPeer *peer : AllForms()) {
-        if (peer->window == window)
+        if (window && peer->WindowIfMade() == window)
             return &peer->form;
     }
     return nullptr;
@@ -268,18 +271,33 @@ UINT NewCommandId()
     return next++;
 }
 
-HWND CreateControlWindow(FormPeer &form, const wchar_t *windowClass, DWORD style, DWORD exStyle, UINT id)
+HWND CreateControlWindow(FormPeer &form, const WindowSpec &spec, const backend::PeerRect &place, HFONT font, UINT id)
 {
+    DWORD style = spec.style;
     // Every control but a radio group's later items starts a group of its
     // own, so that the arrow keys stay within a radio group.
-    const bool radioItem = _wcsicmp(windowClass, L"BUTTON") == 0 && (style & BS_TYPEMASK) == BS_RADIOBUTTON;
+    const bool radioItem = _wcsicmp(spec.windowClass, L"BUTTON") == 0 && (style & BS_TYPEMASK) == BS_RADIOBUTTON;
     if (!radioItem)
         style |= WS_GROUP;
     HWND window =
-        CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form.window,
-                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    ApplyFont(window, form.font.Get());
+        CreateWindowExW(spec.exStyle, spec.windowClass, spec.text.c_str(), WS_CHILD | style, place.left, place.top,
+                        place.width, place.height, form.Window(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                        GetModuleHandleW(nullptr), nullptr);
+    ApplyFont(window, font);
     return window;
+}
+
+void FormPeer::MakeControlWindows(const WindowHolder *last)
+{
+    // Taken from the front one at a time: making a window may ask for
+    // another's.
+    while (!unmade.empty()) {
+        WindowHolder *next = unmade.front();
+        unmade.erase(unmade.begin());
+        next->MakeWindow();
+        if (next == last)
+            return;
+    }
 }
 
 void FormPeer::ApplyClientSize(UINT flags, const std::optional<POINT> &corner) const
@@ -288,22 +306,22 @@ void FormPeer::ApplyClientSize(UINT flags, const std::optional<POINT> &corner) c
     const int width = ToDevice(peer.clientWidth, dpi);
     const int height = ToDevice(peer.clientHeight, dpi);
     RECT rect{0, 0, width, height};
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(peer.window, GWL_STYLE));
-    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(peer.window, GWL_EXSTYLE));
-    AdjustForFrame(rect, style, GetMenu(peer.window) != nullptr, exStyle, dpi);
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(peer.Window(), GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(peer.Window(), GWL_EXSTYLE));
+    AdjustForFrame(rect, style, GetMenu(peer.Window()) != nullptr, exStyle, dpi);
     const POINT to = corner.value_or(POINT{});
-    SetWindowPos(peer.window, nullptr, to.x, to.y, rect.right - rect.left, rect.bottom - rect.top,
+    SetWindowPos(peer.Window(), nullptr, to.x, to.y, rect.right - rect.left, rect.bottom - rect.top,
                  (corner ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     // A menu bar that wraps takes more room than one line, and a frame may
     // differ from what the system computed for it: measure again.
     RECT client{};
-    GetClientRect(peer.window, &client);
+    GetClientRect(peer.Window(), &client);
     const int missingWidth = width - (client.right - client.left);
     const int missingHeight = height - (client.bottom - client.top);
     if (missingWidth != 0 || missingHeight > 0) {
         RECT outer{};
-        GetWindowRect(peer.window, &outer);
-        SetWindowPos(peer.window, nullptr, 0, 0, outer.right - outer.left + missingWidth,
+        GetWindowRect(peer.Window(), &outer);
+        SetWindowPos(peer.Window(), nullptr, 0, 0, outer.right - outer.left + missingWidth,
                      outer.bottom - outer.top + std::max(missingHeight, 0), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
@@ -322,12 +340,12 @@ void FormPeer::Rescale(int newDpi, const RECT *suggested)
     for (TControl *control : form.Controls())
         HolderOf(*control).Rescale();
     if (suggested)
-        SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+        SetWindowPos(Window(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
     // The suggestion scales the frame as a whole: the client area is made
     // exact again.
     ApplyClientSize();
-    InvalidateRect(window, nullptr, TRUE);
+    InvalidateRect(Window(), nullptr, TRUE);
 }
 
 void FormPeer::ApplyPending() const
@@ -336,18 +354,38 @@ void FormPeer::ApplyPending() const
     // the size again.
     const Pending now = std::exchange(pending_, {});
     if (now.menu)
-        ::SetMenu(window, *now.menu);
+        ::SetMenu(Window(), *now.menu);
     // A new style and the place are taken in by the resize.
     if (now.size)
         ApplyClientSize(now.frame ? SWP_FRAMECHANGED : 0, now.corner);
     else if (now.corner)
-        SetWindowPos(window, nullptr, now.corner->x, now.corner->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(Window(), nullptr, now.corner->x, now.corner->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool FormPeer::PlaceNeedsPending() const
 {
     const bool noted = pending_.frame || pending_.size || pending_.menu || pending_.corner;
-    return noted && GetSystemMetrics(SM_CMONITORS) != 1;
+    return noted && !OneMonitor();
+}
+
+bool FormPeer::OneMonitor() const
+{
+    if (!Deferring())
+        return GetSystemMetrics(SM_CMONITORS) == 1;
+    // Asked once while the form is built: each question is a round trip to
+    // the window system.
+    if (!oneMonitor_)
+        oneMonitor_ = GetSystemMetrics(SM_CMONITORS) == 1;
+    return *oneMonitor_;
+}
+
+POINT FormPeer::MonitorCornerNow() const
+{
+    // The primary monitor's corner is the origin of the screen, and a
+    // window never shown is on it when it is the only one.
+    if (Deferring() && OneMonitor())
+        return {0, 0};
+    return MonitorCorner(Window());
 }
 
 POINT FormPeer::DeviceCorner() const
@@ -355,15 +393,15 @@ POINT FormPeer::DeviceCorner() const
     if (pending_.corner)
         return *pending_.corner;
     // A new frame, menu bar or size keeps the outer corner where it is.
-    const RECT rect = WindowRect(window);
+    const RECT rect = WindowRect(Window());
     return {rect.left, rect.top};
 }
 
 void FormPeer::MenuBarChanged() const
 {
     // A menu bar not yet given to the window is measured when it is.
-    if (!pending_.menu && GetMenu(window))
-        DrawMenuBar(window);
+    if (window_ && !pending_.menu && GetMenu(window_))
+        DrawMenuBar(window_);
 }
 
 void FormPeer::MoveToDevice(POINT corner) const
@@ -372,7 +410,7 @@ void FormPeer::MoveToDevice(POINT corner) const
         pending_.corner = corner;
         return;
     }
-    SetWindowPos(window, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Window(), nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormPeer::RestoreFocus() const
@@ -382,12 +420,8 @@ void FormPeer::RestoreFocus() const
         SetFocus(target);
 }
 
-FormPeer::FormPeer(TForm &form) : form(form)
+FormPeer::FormPeer(TForm &form) : form(form), dpi(SystemDpi())
 {
-    RegisterFormClass();
-    window = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"", FrameStyle(form), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
-                             nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    dpi = WindowDpi(window);
     AllForms().push_back(this);
 }
 
@@ -396,24 +430,67 @@ FormPeer::~FormPeer()
     std::erase(AllForms(), this);
     if (accelerators)
         DestroyAcceleratorTable(accelerators);
-    DestroyWindow(window);
+    if (window_)
+        DestroyWindow(window_);
+}
+
+HWND FormPeer::Window() const
+{
+    // Making the window changes nothing the form shows.
+    return window_ ? window_ : const_cast<FormPeer &>(*this).MakeWindow();
+}
+
+HWND FormPeer::MakeWindow()
+{
+    RegisterFormClass();
+    // Made with its frame, caption and menu bar, the window needs no change
+    // of its frame for them, each a round trip to the window system.
+    // A client size given by now is made too: a resize afterwards is a
+    // round trip to the window system.
+    const HMENU menu = pending_.menu.value_or(nullptr);
+    pending_.menu.reset();
+    const DWORD style = FrameStyle(form);
+    constexpr DWORD exStyle = WS_EX_CONTROLPARENT;
+    RECT outer{0, 0, ToDevice(clientWidth, dpi), ToDevice(clientHeight, dpi)};
+    if (pending_.size)
+        AdjustForFrame(outer, style, menu != nullptr, exStyle, dpi);
+    window_ =
+        CreateWindowExW(exStyle, kFormClass, Widen(caption_).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        pending_.size ? outer.right - outer.left : 0, pending_.size ? outer.bottom - outer.top : 0,
+                        nullptr, menu, GetModuleHandleW(nullptr), nullptr);
+    caption_.clear();
+    // Until now the system's density stood in for the window's.
+    const int windowDpi = WindowDpi(window_);
+    if (windowDpi != dpi) {
+        dpi = windowDpi;
+        font = FontHandle(designFont, windowDpi);
+    }
+    // Measured again, as ApplyClientSize does: a menu bar may wrap.
+    RECT client{};
+    GetClientRect(window_, &client);
+    if (pending_.size && client.right == ToDevice(clientWidth, dpi) && client.bottom == ToDevice(clientHeight, dpi))
+        pending_.size = false;
+    return window_;
 }
 
 std::string FormPeer::Caption() const
 {
-    return WindowText(window);
+    return window_ ? WindowText(window_) : caption_;
 }
 
 void FormPeer::SetCaption(const std::string &caption)
 {
-    SetWindowText(window, caption);
+    if (window_)
+        SetWindowText(window_, caption);
+    else
+        caption_ = caption;
 }
 
 backend::PeerRect FormPeer::Frame() const
 {
     ApplyPending();
-    const RECT rect = WindowRect(window);
-    const POINT corner = ScreenToDesign(window, dpi, {rect.left, rect.top});
+    const RECT rect = WindowRect(Window());
+    const POINT corner = ScreenToDesign(MonitorCornerNow(), dpi, {rect.left, rect.top});
     return {corner.x, corner.y, ToDesign(rect.right - rect.left, dpi), ToDesign(rect.bottom - rect.top, dpi)};
 }
 
@@ -421,7 +498,7 @@ backend::PeerPoint FormPeer::Corner() const
 {
     if (PlaceNeedsPending())
         ApplyPending();
-    const POINT corner = ScreenToDesign(window, dpi, DeviceCorner());
+    const POINT corner = ScreenToDesign(MonitorCornerNow(), dpi, DeviceCorner());
     return {corner.x, corner.y};
 }
 
@@ -429,14 +506,14 @@ void FormPeer::MoveTo(int left, int top)
 {
     if (PlaceNeedsPending())
         ApplyPending();  // on the monitor the window is on
-    MoveToDevice(ScreenToDevice(window, dpi, {left, top}));
+    MoveToDevice(ScreenToDevice(MonitorCornerNow(), dpi, {left, top}));
 }
 
 int FormPeer::ClientWidth() const
 {
     ApplyPending();
     RECT client{};
-    GetClientRect(window, &client);
+    GetClientRect(Window(), &client);
     return ToDesign(client.right - client.left, dpi);
 }
 
@@ -444,7 +521,7 @@ int FormPeer::ClientHeight() const
 {
     ApplyPending();
     RECT client{};
-    GetClientRect(window, &client);
+    GetClientRect(Window(), &client);
     return ToDesign(client.bottom - client.top, dpi);
 }
 
@@ -461,13 +538,15 @@ void FormPeer::SetClientSize(int width, int height)
 
 void FormPeer::FrameChanged()
 {
-    SetWindowLongPtrW(window, GWL_STYLE,
-                      static_cast<LONG_PTR>(FrameStyle(form) | (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE)));
+    if (!window_)
+        return;  // the window is made with the frame of the moment
+    SetWindowLongPtrW(Window(), GWL_STYLE,
+                      static_cast<LONG_PTR>(FrameStyle(form) | (GetWindowLongPtrW(Window(), GWL_STYLE) & WS_VISIBLE)));
     if (Deferring()) {
         pending_.frame = pending_.size = true;
         return;
     }
-    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+    SetWindowPos(Window(), nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     ApplyClientSize();
 }
@@ -478,49 +557,67 @@ void FormPeer::SetMenu(backend::MainMenuPeer *menu)
     HMENU handle = menu ? MenuHandle(*menu) : nullptr;
     // A menu bar the window already has is taken away at once, before the
     // menu goes.
-    if (Deferring() && !GetMenu(window)) {
+    if (!window_ || (Deferring() && !GetMenu(window_))) {
         pending_.menu = handle;
         pending_.size = true;
         return;
     }
     ApplyPending();
-    ::SetMenu(window, handle);
+    ::SetMenu(Window(), handle);
     ApplyClientSize();
 }
 
 void FormPeer::DefaultButtonChanged(TButton *previous, TButton *now)
 {
-    if (previous && previous != now)
-        SendMessageW(HolderOf(*previous).window, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    if (now && (GetWindowLongPtrW(HolderOf(*now).window, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON)
-        SendMessageW(HolderOf(*now).window, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    // A button whose window is not made is made with its type.
+    const auto retype = [](WindowHolder &button, DWORD type) {
+        button.Spec().style = (button.Spec().style & ~static_cast<DWORD>(BS_TYPEMASK)) | type;
+    };
+    if (previous && previous != now) {
+        WindowHolder &button = HolderOf(*previous);
+        if (button.Made())
+            SendMessageW(button.Window(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+        else
+            retype(button, BS_PUSHBUTTON);
+    }
+    if (!now)
+        return;
+    WindowHolder &button = HolderOf(*now);
+    const LONG_PTR style = button.Made() ? GetWindowLongPtrW(button.Window(), GWL_STYLE) : button.Spec().style;
+    if ((style & BS_TYPEMASK) != BS_PUSHBUTTON)
+        return;
+    if (button.Made())
+        SendMessageW(button.Window(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    else
+        retype(button, BS_DEFPUSHBUTTON);
 }
 
 void FormPeer::Show(const backend::ShowRequest &request)
 {
+    MakeControlWindows();
     ApplyPending();
     shownOnce_ = true;
     if (request.first && request.mainForm) {
         // Owned by the main window: above it, and no button of its own on
         // the taskbar.
-        SetWindowLongPtrW(window, GWLP_HWNDPARENT,
-                          reinterpret_cast<LONG_PTR>(static_cast<FormPeer *>(request.mainForm)->window));
+        SetWindowLongPtrW(Window(), GWLP_HWNDPARENT,
+                          reinterpret_cast<LONG_PTR>(static_cast<FormPeer *>(request.mainForm)->Window()));
     }
     if (request.first && request.place) {
         // The place was measured from the main window, on its monitor.
         const FormPeer *measuredOn = request.mainForm ? static_cast<FormPeer *>(request.mainForm) : this;
-        MoveToDevice(ScreenToDevice(measuredOn->window, measuredOn->dpi, {request.place->left, request.place->top}));
+        MoveToDevice(ScreenToDevice(measuredOn->Window(), measuredOn->dpi, {request.place->left, request.place->top}));
     }
     if (request.first && !request.place && request.mainForm)
-        KeepOnWorkArea(window);
+        KeepOnWorkArea(Window());
     if (!request.activate) {
-        ShowWindow(window, SW_SHOWNOACTIVATE);
-        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ShowWindow(Window(), SW_SHOWNOACTIVATE);
+        SetWindowPos(Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return;
     }
-    ShowWindow(window, SW_SHOW);
-    SetForegroundWindow(window);
-    SetActiveWindow(window);
+    ShowWindow(Window(), SW_SHOW);
+    SetForegroundWindow(Window());
+    SetActiveWindow(Window());
     RestoreFocus();
 }
 
@@ -530,9 +627,10 @@ void FormPeer::EnterModal()
     // Every other window of the program waits while this one shows.
     disabled.clear();
     for (FormPeer *other : AllForms()) {
-        if (other != this && IsWindowEnabled(other->window)) {
-            EnableWindow(other->window, FALSE);
-            disabled.push_back(other->window);
+        HWND window = other->WindowIfMade();
+        if (other != this && window && IsWindowEnabled(window)) {
+            EnableWindow(window, FALSE);
+            disabled.push_back(window);
         }
     }
 }
@@ -552,7 +650,7 @@ void FormPeer::RunModalLoop(const std::function<bool()> &finished)
 
 void FormPeer::QuitModalLoop()
 {
-    PostMessageW(window, WM_NULL, 0, 0);  // wakes the modal loop
+    PostMessageW(Window(), WM_NULL, 0, 0);  // wakes the modal loop
 }
 
 void FormPeer::LeaveModal()
@@ -561,7 +659,7 @@ void FormPeer::LeaveModal()
     for (HWND other : disabled)
         EnableWindow(other, TRUE);
     disabled.clear();
-    ShowWindow(window, SW_HIDE);
+    ShowWindow(Window(), SW_HIDE);
     if (previousActive && IsWindow(previousActive))
         SetActiveWindow(previousActive);
     previousActive = nullptr;

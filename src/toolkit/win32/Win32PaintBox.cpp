@@ -216,10 +216,10 @@ void RegisterPaintBoxClass()
     registered = true;
 }
 
-HWND MakePaintBoxWindow(FormPeer &form)
+WindowSpec PaintBoxSpec()
 {
     RegisterPaintBoxClass();
-    return CreateControlWindow(form, kPaintBoxClass, 0, 0);
+    return {kPaintBoxClass, 0};
 }
 
 // A global memory block holding `size` bytes copied from `bytes`, for the clipboard.
@@ -302,12 +302,12 @@ TBitmap PaintedPicture(HWND window, TPaintBox &box)
 
 class PaintBoxPeer final : public WindowPeer<backend::PaintBoxPeer> {
 public:
-    PaintBoxPeer(FormPeer &form, TPaintBox &box) : WindowPeer(MakePaintBoxWindow(form), form, &box), box_(box) {}
+    PaintBoxPeer(FormPeer &form, TPaintBox &box) : WindowPeer(PaintBoxSpec(), form, &box), box_(box) {}
 
     void CopyToClipboard(const std::string &svg) override
     {
-        const std::vector<unsigned char> dib = PaintedDib(window, box_);
-        if (dib.empty() || !OpenClipboard(window))
+        const std::vector<unsigned char> dib = PaintedDib(Window(), box_);
+        if (dib.empty() || !OpenClipboard(Window()))
             return;
         EmptyClipboard();
         // The system owns what SetClipboardData takes; what it refuses is freed here.
@@ -321,11 +321,17 @@ public:
         CloseClipboard();
     }
 
-    TBitmap Picture() override { return PaintedPicture(window, box_); }
+    TBitmap Picture() override { return PaintedPicture(Window(), box_); }
 
-    void Invalidate() override { InvalidateRect(window, nullptr, FALSE); }
+    void Invalidate() override { InvalidateRect(Window(), nullptr, FALSE); }
     // The system's accessibility proxy names a window of an unknown class by its text.
-    void SetDescription(const std::string &description) override { SetWindowText(window, description); }
+    void SetDescription(const std::string &description) override
+    {
+        if (Made())
+            SetWindowText(Window(), description);
+        else
+            Spec().text = Widen(description);
+    }
 
 private:
     TPaintBox &box_;

@@ -2,6 +2,7 @@
 // STATIC, EDIT and BUTTON windows.
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/Forms.h"
 #include "toolkit/StdCtrls.h"
@@ -44,29 +45,52 @@ class LabelPeer final : public WindowPeer<backend::LabelPeer> {
 public:
     LabelPeer(FormPeer &form, TCustomLabel &label, UINT id)
         // SS_NOTIFY: a label that is a link hears its clicks.
-        : WindowPeer(CreateControlWindow(form, L"STATIC", SS_LEFT | SS_NOTIFY, 0, id), form, &label, id)
+        : WindowPeer(WindowSpec{L"STATIC", SS_LEFT | SS_NOTIFY}, form, &label, id)
     {
         form.commands[id] = [&label] { InvokeHandler(label.OnClick, &label); };
     }
 
-    void SetCaption(const std::string &caption) override { SetWindowText(window, caption); }
+    void SetCaption(const std::string &caption) override
+    {
+        if (Made())
+            SetWindowText(Window(), caption);
+        else
+            Spec().text = Widen(caption);
+    }
     void SetTextFlags(TAlignment alignment, bool wordWrap) override
     {
-        const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-        SetWindowLongPtrW(window, GWL_STYLE,
-                          (style & ~static_cast<LONG_PTR>(kAlignmentMask)) |
-                              static_cast<LONG_PTR>(AlignmentStyle(alignment, wordWrap)));
-        Redraw(window);
+        const auto aligned = [&](LONG_PTR style) {
+            return (style & ~static_cast<LONG_PTR>(kAlignmentMask)) |
+                   static_cast<LONG_PTR>(AlignmentStyle(alignment, wordWrap));
+        };
+        if (!Made()) {
+            Spec().style = static_cast<DWORD>(aligned(Spec().style));
+            return;
+        }
+        SetWindowLongPtrW(Window(), GWL_STYLE, aligned(GetWindowLongPtrW(Window(), GWL_STYLE)));
+        Redraw(Window());
     }
     void SetBorderStyle(TStaticBorderStyle style) override
     {
         // The sunken edge is a frame style, set apart from the text's.
-        LONG_PTR bits = GetWindowLongPtrW(window, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_BORDER);
-        LONG_PTR exBits = GetWindowLongPtrW(window, GWL_EXSTYLE) & ~static_cast<LONG_PTR>(WS_EX_STATICEDGE);
-        if (style == TStaticBorderStyle::sbsSunken)
-            exBits |= WS_EX_STATICEDGE;
-        else if (style == TStaticBorderStyle::sbsSingle)
-            bits |= WS_BORDER;
+        const auto framed = [style](LONG_PTR bits, LONG_PTR exBits) {
+            bits &= ~static_cast<LONG_PTR>(WS_BORDER);
+            exBits &= ~static_cast<LONG_PTR>(WS_EX_STATICEDGE);
+            if (style == TStaticBorderStyle::sbsSunken)
+                exBits |= WS_EX_STATICEDGE;
+            else if (style == TStaticBorderStyle::sbsSingle)
+                bits |= WS_BORDER;
+            return std::pair{bits, exBits};
+        };
+        if (!Made()) {
+            const auto [bits, exBits] = framed(Spec().style, Spec().exStyle);
+            Spec().style = static_cast<DWORD>(bits);
+            Spec().exStyle = static_cast<DWORD>(exBits);
+            return;
+        }
+        HWND window = Window();
+        const auto [bits, exBits] =
+            framed(GetWindowLongPtrW(window, GWL_STYLE), GetWindowLongPtrW(window, GWL_EXSTYLE));
         SetWindowLongPtrW(window, GWL_STYLE, bits);
         SetWindowLongPtrW(window, GWL_EXSTYLE, exBits);
         SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
@@ -80,19 +104,41 @@ public:
 class EditPeer final : public WindowPeer<backend::EditPeer> {
 public:
     EditPeer(FormPeer &form, TEdit &edit)
-        : WindowPeer(CreateControlWindow(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE), form,
-                     &edit)
+        : WindowPeer(WindowSpec{L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE}, form, &edit)
     {}
 
-    std::string Text() const override { return WindowText(window); }
-    void SetText(const std::string &text) override { SetWindowText(window, text); }
-    bool ReadOnly() const override { return (GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) != 0; }
-    void SetReadOnly(bool readOnly) override { SendMessageW(window, EM_SETREADONLY, readOnly, 0); }
+    std::string Text() const override { return WindowText(Window()); }
+    void SetText(const std::string &text) override { SetWindowText(Window(), text); }
+    bool ReadOnly() const override
+    {
+        const LONG_PTR style = Made() ? GetWindowLongPtrW(Window(), GWL_STYLE) : Spec().style;
+        return (style & ES_READONLY) != 0;
+    }
+    void SetReadOnly(bool readOnly) override
+    {
+        if (!Made()) {
+            Spec().style = readOnly ? Spec().style | ES_READONLY : Spec().style & ~static_cast<DWORD>(ES_READONLY);
+            return;
+        }
+        SendMessageW(Window(), EM_SETREADONLY, readOnly, 0);
+    }
     void SetMaxLength(int length) override
     {
+        if (!Made()) {
+            maxLength_ = length;
+            return;
+        }
         // 0 gives the control the largest limit it knows.
-        SendMessageW(window, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+        SendMessageW(Window(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
     }
+    void WindowMade() override
+    {
+        if (maxLength_)
+            SetMaxLength(*std::exchange(maxLength_, std::nullopt));
+    }
+
+private:
+    std::optional<int> maxLength_;  // until the window is made
 };
 
 // ---- push buttons ----
@@ -100,19 +146,24 @@ public:
 class ButtonPeer final : public WindowPeer<backend::ButtonPeer> {
 public:
     ButtonPeer(FormPeer &form, TButton &button, UINT id)
-        : WindowPeer(CreateControlWindow(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, id), form, &button, id)
+        : WindowPeer(WindowSpec{L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON}, form, &button, id)
     {
         form.commands[id] = [&button] { button.Click(); };
     }
 
     void SetCaption(const std::string &caption) override
     {
-        SetWindowText(window, caption);
-        Redraw(window);
+        if (!Made()) {
+            Spec().text = Widen(caption);
+            return;
+        }
+        SetWindowText(Window(), caption);
+        Redraw(Window());
     }
     void ShowOkGlyph() override
     {
         // The form's window draws the button with its picture (WM_DRAWITEM).
+        HWND window = Window();
         const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE) & ~static_cast<LONG_PTR>(BS_TYPEMASK);
         SetWindowLongPtrW(window, GWL_STYLE, style | BS_OWNERDRAW);
         Redraw(window);
