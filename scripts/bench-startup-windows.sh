@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Start-up of the Windows program users download against a minimal Win32
 # window with one button, under Wine on a virtual X display: time from just
-# before the process is started until its window is mapped (polled with
-# xdotool every 10 ms), the median of paired runs that alternate the two
-# programs. Wine's server stays up between runs and the prefix is made
-# first, so both start warm.
+# before the process is started until its window is mapped, the median of
+# paired runs that alternate the two programs. The map is seen as the X
+# server makes it, by a client that waits for it (bench/startup/
+# WaitForWindow.c): polling for it with a command each time rounded the
+# times to the poll's period, about 34 ms, and took the programs' CPUs.
+# Wine's server stays up between runs and the prefix is made first, so both
+# start warm.
 #   ZIP_DIR  folder of the unpacked zip (default: build-windows-shipped/keskor,
 #            which scripts/test-windows.sh leaves; else the zip is built and unpacked)
 #   RUNS     measured runs of each program (default: 9)
@@ -33,6 +36,8 @@ if [ ! -f "$folder/keskor.exe" ]; then
   folder="$work/unpacked/keskor"
 fi
 x86_64-w64-mingw32-gcc-posix -O2 -static -mwindows "$root/bench/startup/MinimalWin32Window.c" -o "$work/minimal.exe"
+# shellcheck disable=SC2046  # pkg-config's words are the compiler's arguments
+gcc -O2 -std=c11 "$root/bench/startup/WaitForWindow.c" -o "$work/wait-for-window" $(pkg-config --cflags --libs xcb)
 
 mkdir -p "$work/x"
 xserver_start "$work/x" 1024x768
@@ -40,19 +45,11 @@ xserver_start "$work/x" 1024x768
 
 # Milliseconds from start to the mapped window; the program is then ended.
 time_to_window() {
-  local exe="$1" title="$2" started ended app
-  started=$(date +%s%N)
-  "$root/scripts/wine-run.sh" "$work/wineprefix" "$exe" >/dev/null 2>&1 &
-  app=$!
-  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-    kill -0 "$app" 2>/dev/null || { echo "bench-startup-windows.sh: $exe ended early" >&2; return 1; }
-    sleep 0.01
-  done
-  ended=$(date +%s%N)
-  kill "$app" 2>/dev/null || true
-  wait "$app" 2>/dev/null || true
+  local exe="$1" title="$2" elapsed
+  elapsed=$("$work/wait-for-window" "$title" 30 "$root/scripts/wine-run.sh" "$work/wineprefix" "$exe" 2>/dev/null) ||
+    { echo "bench-startup-windows.sh: no window from $exe" >&2; return 1; }
   sleep 0.3
-  echo $(((ended - started) / 1000000))
+  echo "$elapsed"
 }
 
 time_to_window "$work/minimal.exe" Minimal >/dev/null  # warm
@@ -68,4 +65,11 @@ minimal_median="$(median "${minimal_times[@]}")"
 echo "window mapped after (ms), median of $runs runs under Wine:"
 echo "  keskor.exe (the zip's)   $keskor_median   [${keskor_times[*]}]"
 echo "  minimal Win32 window     $minimal_median   [${minimal_times[*]}]"
-awk -v k="$keskor_median" -v m="$minimal_median" 'BEGIN { printf "  ratio %.2f (goal <= 1.10)\n", k / m }'
+awk -v k="$keskor_median" -v m="$minimal_median" 'BEGIN { printf "  ratio %.3f (goal <= 1.10)\n", k / m }'
+# Each keskor run has a yardstick run beside it: the median of those pairs'
+# ratios is less swayed by a slow stretch of the machine.
+paired=()
+for i in "${!keskor_times[@]}"; do
+  paired+=("$(awk -v k="${keskor_times[$i]}" -v m="${minimal_times[$i]}" 'BEGIN { printf "%.4f", k / m }')")
+done
+echo "  median of paired ratios $(median "${paired[@]}")"
