@@ -445,19 +445,20 @@ HWND FormPeer::MakeWindow()
     RegisterFormClass();
     // Made with its frame, caption and menu bar, the window needs no change
     // of its frame for them, each a round trip to the window system.
-    // A client size given by now is made too: a resize afterwards is a
-    // round trip to the window system.
+    // A client size and a place given by now are made too: a resize or a
+    // move afterwards is a round trip to the window system.
     const HMENU menu = pending_.menu.value_or(nullptr);
     pending_.menu.reset();
+    const std::optional<POINT> corner = std::exchange(pending_.corner, std::nullopt);
     const DWORD style = FrameStyle(form);
     constexpr DWORD exStyle = WS_EX_CONTROLPARENT;
     RECT outer{0, 0, ToDevice(clientWidth, dpi), ToDevice(clientHeight, dpi)};
     if (pending_.size)
         AdjustForFrame(outer, style, menu != nullptr, exStyle, dpi);
-    window_ =
-        CreateWindowExW(exStyle, kFormClass, Widen(caption_).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                        pending_.size ? outer.right - outer.left : 0, pending_.size ? outer.bottom - outer.top : 0,
-                        nullptr, menu, GetModuleHandleW(nullptr), nullptr);
+    window_ = CreateWindowExW(exStyle, kFormClass, Widen(caption_).c_str(), style, corner ? corner->x : CW_USEDEFAULT,
+                              corner ? corner->y : CW_USEDEFAULT, pending_.size ? outer.right - outer.left : 0,
+                              pending_.size ? outer.bottom - outer.top : 0, nullptr, menu, GetModuleHandleW(nullptr),
+                              nullptr);
     caption_.clear();
     // Until now the system's density stood in for the window's.
     const int windowDpi = WindowDpi(window_);
