@@ -31,7 +31,7 @@ void MoveChild(HWND window, const backend::PeerRect &place);
 constexpr UINT kMakeControlWindows = WM_APP + 1;
 
 // What a control's window is made with: its class, styles and text.
-struct WindowSpec {
+struct WindowDraft {
     const wchar_t *windowClass;
     DWORD style;  // WS_CHILD and WS_VISIBLE come on top
     DWORD exStyle = 0;
@@ -48,7 +48,7 @@ struct WindowSpec {
 // which is the tab order.
 class WindowHolder {
 public:
-    WindowHolder(WindowSpec spec, FormPeer &form, TControl *control, UINT id = 0);
+    WindowHolder(WindowDraft draft, FormPeer &form, TControl *control, UINT id = 0);
     virtual ~WindowHolder();
     WindowHolder(const WindowHolder &) = delete;
     WindowHolder &operator=(const WindowHolder &) = delete;
@@ -60,8 +60,8 @@ public:
     // Makes the window; the form calls it in the controls' order.
     void MakeWindow();
     // What the window will be made with, while it is not made.
-    WindowSpec &Spec() { return *spec_; }
-    const WindowSpec &Spec() const { return *spec_; }
+    WindowDraft &Draft() { return *draft_; }
+    const WindowDraft &Draft() const { return *draft_; }
 
     // The window that holds the keyboard focus when the control is focused.
     virtual HWND FocusWindow() const { return Window(); }
@@ -69,7 +69,7 @@ public:
     virtual std::vector<HWND> Windows() const { return {Window()}; }
     // Lays out the control's inner windows after a move or a new font.
     virtual void LayOut() {}
-    // Gives the window just made what was noted for it beyond its spec,
+    // Gives the window just made what was noted for it beyond its draft,
     // and makes its inner windows.
     virtual void WindowMade() {}
     // The font the control's windows use: its own, else its form's.
@@ -89,7 +89,7 @@ public:
 
 private:
     HWND window_ = nullptr;
-    std::optional<WindowSpec> spec_;
+    std::optional<WindowDraft> draft_;
 };
 
 // What every control does, over its windows.
@@ -102,13 +102,13 @@ public:
     backend::PeerRect Bounds() const override;
     bool Visible() const override
     {
-        const LONG_PTR style = Made() ? GetWindowLongPtrW(Window(), GWL_STYLE) : Spec().style;
+        const LONG_PTR style = Made() ? GetWindowLongPtrW(Window(), GWL_STYLE) : Draft().style;
         return (style & WS_VISIBLE) != 0;
     }
     void SetVisible(bool visible) override
     {
         if (!Made()) {
-            Spec().style = visible ? Spec().style | WS_VISIBLE : Spec().style & ~static_cast<DWORD>(WS_VISIBLE);
+            Draft().style = visible ? Draft().style | WS_VISIBLE : Draft().style & ~static_cast<DWORD>(WS_VISIBLE);
             return;
         }
         for (HWND each : Windows())
@@ -116,12 +116,12 @@ public:
     }
     bool Enabled() const override
     {
-        return Made() ? IsWindowEnabled(Window()) != FALSE : (Spec().style & WS_DISABLED) == 0;
+        return Made() ? IsWindowEnabled(Window()) != FALSE : (Draft().style & WS_DISABLED) == 0;
     }
     void SetEnabled(bool enabled) override
     {
         if (!Made()) {
-            Spec().style = enabled ? Spec().style & ~static_cast<DWORD>(WS_DISABLED) : Spec().style | WS_DISABLED;
+            Draft().style = enabled ? Draft().style & ~static_cast<DWORD>(WS_DISABLED) : Draft().style | WS_DISABLED;
             return;
         }
         for (HWND each : Windows())
@@ -327,7 +327,7 @@ UINT NewCommandId();
 // Makes a control's window on the form at a place in pixels, with a font.
 // The windows of controls made before and not yet made must be made first
 // (FormPeer::MakeControlWindows), for the tab order.
-HWND CreateControlWindow(FormPeer &form, const WindowSpec &spec, const backend::PeerRect &place, HFONT font,
+HWND CreateControlWindow(FormPeer &form, const WindowDraft &draft, const backend::PeerRect &place, HFONT font,
                          UINT id = 0);
 // Marks the window as belonging to the control, and forgets that again
 // before the window goes.

@@ -10,10 +10,10 @@
 
 namespace vcl::win32 {
 
-WindowHolder::WindowHolder(WindowSpec spec, FormPeer &form, TControl *control, UINT id)
-    : form(form), control(control), id(id), spec_(std::move(spec))
+WindowHolder::WindowHolder(WindowDraft draft, FormPeer &form, TControl *control, UINT id)
+    : form(form), control(control), id(id), draft_(std::move(draft))
 {
-    spec_->style |= WS_VISIBLE;
+    draft_->style |= WS_VISIBLE;
     form.unmade.push_back(this);
     // On a form that shows already the window is made once the code that
     // made the control returns to the event loop, as the form paints.
@@ -48,8 +48,8 @@ void WindowHolder::MakeWindow()
 {
     if (window_)
         return;
-    window_ = CreateControlWindow(form, *spec_, ToDevice(designBounds, form.dpi), Font(), id);
-    spec_.reset();
+    window_ = CreateControlWindow(form, *draft_, ToDevice(designBounds, form.dpi), Font(), id);
+    draft_.reset();
     TieToControl(window_, control);
     WindowMade();
     if (form.focusToBe == this) {

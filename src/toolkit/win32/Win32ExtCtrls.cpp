@@ -22,7 +22,7 @@ namespace {
 class RadioGroupPeer final : public WindowPeer<backend::RadioGroupPeer> {
 public:
     RadioGroupPeer(FormPeer &form, TRadioGroup &group, std::function<void(int)> userSelected)
-        : WindowPeer(WindowSpec{L"BUTTON", BS_GROUPBOX}, form, &group), userSelected(std::move(userSelected))
+        : WindowPeer(WindowDraft{L"BUTTON", BS_GROUPBOX}, form, &group), userSelected(std::move(userSelected))
     {}
     ~RadioGroupPeer() override { DestroyItems(); }
 
@@ -61,7 +61,7 @@ public:
         if (Made())
             SetWindowText(Window(), caption);
         else
-            Spec().text = Widen(caption);
+            Draft().text = Widen(caption);
     }
 
     void SetItems(const std::vector<std::string> &texts) override
@@ -127,8 +127,8 @@ private:
             // whatever follows on the form starts a group of its own.
             const DWORD group = i == 0 ? WS_GROUP : 0;
             const DWORD tab = tabStop >= 0 && i == stop ? WS_TABSTOP : 0;
-            const WindowSpec spec{L"BUTTON", BS_RADIOBUTTON | visible | group | tab, 0, Widen(texts[i])};
-            HWND button = CreateControlWindow(form, spec, places[i], Font(), itemId);
+            const WindowDraft draft{L"BUTTON", BS_RADIOBUTTON | visible | group | tab, 0, Widen(texts[i])};
+            HWND button = CreateControlWindow(form, draft, places[i], Font(), itemId);
             TieToControl(button, control);
             const int index = static_cast<int>(i);
             form.commands[itemId] = [this, index] { userSelected(index); };

@@ -271,16 +271,16 @@ UINT NewCommandId()
     return next++;
 }
 
-HWND CreateControlWindow(FormPeer &form, const WindowSpec &spec, const backend::PeerRect &place, HFONT font, UINT id)
+HWND CreateControlWindow(FormPeer &form, const WindowDraft &draft, const backend::PeerRect &place, HFONT font, UINT id)
 {
-    DWORD style = spec.style;
+    DWORD style = draft.style;
     // Every control but a radio group's later items starts a group of its
     // own, so that the arrow keys stay within a radio group.
-    const bool radioItem = _wcsicmp(spec.windowClass, L"BUTTON") == 0 && (style & BS_TYPEMASK) == BS_RADIOBUTTON;
+    const bool radioItem = _wcsicmp(draft.windowClass, L"BUTTON") == 0 && (style & BS_TYPEMASK) == BS_RADIOBUTTON;
     if (!radioItem)
         style |= WS_GROUP;
     HWND window =
-        CreateWindowExW(spec.exStyle, spec.windowClass, spec.text.c_str(), WS_CHILD | style, place.left, place.top,
+        CreateWindowExW(draft.exStyle, draft.windowClass, draft.text.c_str(), WS_CHILD | style, place.left, place.top,
                         place.width, place.height, form.Window(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
                         GetModuleHandleW(nullptr), nullptr);
     ApplyFont(window, font);
@@ -572,7 +572,7 @@ void FormPeer::DefaultButtonChanged(TButton *previous, TButton *now)
 {
     // A button whose window is not made is made with its type.
     const auto retype = [](WindowHolder &button, DWORD type) {
-        button.Spec().style = (button.Spec().style & ~static_cast<DWORD>(BS_TYPEMASK)) | type;
+        button.Draft().style = (button.Draft().style & ~static_cast<DWORD>(BS_TYPEMASK)) | type;
     };
     if (previous && previous != now) {
         WindowHolder &button = HolderOf(*previous);
@@ -584,7 +584,7 @@ void FormPeer::DefaultButtonChanged(TButton *previous, TButton *now)
     if (!now)
         return;
     WindowHolder &button = HolderOf(*now);
-    const LONG_PTR style = button.Made() ? GetWindowLongPtrW(button.Window(), GWL_STYLE) : button.Spec().style;
+    const LONG_PTR style = button.Made() ? GetWindowLongPtrW(button.Window(), GWL_STYLE) : button.Draft().style;
     if ((style & BS_TYPEMASK) != BS_PUSHBUTTON)
         return;
     if (button.Made())

@@ -216,7 +216,7 @@ void RegisterPaintBoxClass()
     registered = true;
 }
 
-WindowSpec PaintBoxSpec()
+WindowDraft PaintBoxDraft()
 {
     RegisterPaintBoxClass();
     return {kPaintBoxClass, 0};
@@ -302,7 +302,7 @@ TBitmap PaintedPicture(HWND window, TPaintBox &box)
 
 class PaintBoxPeer final : public WindowPeer<backend::PaintBoxPeer> {
 public:
-    PaintBoxPeer(FormPeer &form, TPaintBox &box) : WindowPeer(PaintBoxSpec(), form, &box), box_(box) {}
+    PaintBoxPeer(FormPeer &form, TPaintBox &box) : WindowPeer(PaintBoxDraft(), form, &box), box_(box) {}
 
     void CopyToClipboard(const std::string &svg) override
     {
@@ -330,7 +330,7 @@ public:
         if (Made())
             SetWindowText(Window(), description);
         else
-            Spec().text = Widen(description);
+            Draft().text = Widen(description);
     }
 
 private:

@@ -45,7 +45,7 @@ class LabelPeer final : public WindowPeer<backend::LabelPeer> {
 public:
     LabelPeer(FormPeer &form, TCustomLabel &label, UINT id)
         // SS_NOTIFY: a label that is a link hears its clicks.
-        : WindowPeer(WindowSpec{L"STATIC", SS_LEFT | SS_NOTIFY}, form, &label, id)
+        : WindowPeer(WindowDraft{L"STATIC", SS_LEFT | SS_NOTIFY}, form, &label, id)
     {
         form.commands[id] = [&label] { InvokeHandler(label.OnClick, &label); };
     }
@@ -55,7 +55,7 @@ public:
         if (Made())
             SetWindowText(Window(), caption);
         else
-            Spec().text = Widen(caption);
+            Draft().text = Widen(caption);
     }
     void SetTextFlags(TAlignment alignment, bool wordWrap) override
     {
@@ -64,7 +64,7 @@ public:
                    static_cast<LONG_PTR>(AlignmentStyle(alignment, wordWrap));
         };
         if (!Made()) {
-            Spec().style = static_cast<DWORD>(aligned(Spec().style));
+            Draft().style = static_cast<DWORD>(aligned(Draft().style));
             return;
         }
         SetWindowLongPtrW(Window(), GWL_STYLE, aligned(GetWindowLongPtrW(Window(), GWL_STYLE)));
@@ -83,9 +83,9 @@ public:
             return std::pair{bits, exBits};
         };
         if (!Made()) {
-            const auto [bits, exBits] = framed(Spec().style, Spec().exStyle);
-            Spec().style = static_cast<DWORD>(bits);
-            Spec().exStyle = static_cast<DWORD>(exBits);
+            const auto [bits, exBits] = framed(Draft().style, Draft().exStyle);
+            Draft().style = static_cast<DWORD>(bits);
+            Draft().exStyle = static_cast<DWORD>(exBits);
             return;
         }
         HWND window = Window();
@@ -104,20 +104,20 @@ public:
 class EditPeer final : public WindowPeer<backend::EditPeer> {
 public:
     EditPeer(FormPeer &form, TEdit &edit)
-        : WindowPeer(WindowSpec{L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE}, form, &edit)
+        : WindowPeer(WindowDraft{L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE}, form, &edit)
     {}
 
     std::string Text() const override { return WindowText(Window()); }
     void SetText(const std::string &text) override { SetWindowText(Window(), text); }
     bool ReadOnly() const override
     {
-        const LONG_PTR style = Made() ? GetWindowLongPtrW(Window(), GWL_STYLE) : Spec().style;
+        const LONG_PTR style = Made() ? GetWindowLongPtrW(Window(), GWL_STYLE) : Draft().style;
         return (style & ES_READONLY) != 0;
     }
     void SetReadOnly(bool readOnly) override
     {
         if (!Made()) {
-            Spec().style = readOnly ? Spec().style | ES_READONLY : Spec().style & ~static_cast<DWORD>(ES_READONLY);
+            Draft().style = readOnly ? Draft().style | ES_READONLY : Draft().style & ~static_cast<DWORD>(ES_READONLY);
             return;
         }
         SendMessageW(Window(), EM_SETREADONLY, readOnly, 0);
@@ -146,7 +146,7 @@ private:
 class ButtonPeer final : public WindowPeer<backend::ButtonPeer> {
 public:
     ButtonPeer(FormPeer &form, TButton &button, UINT id)
-        : WindowPeer(WindowSpec{L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON}, form, &button, id)
+        : WindowPeer(WindowDraft{L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON}, form, &button, id)
     {
         form.commands[id] = [&button] { button.Click(); };
     }
@@ -154,7 +154,7 @@ public:
     void SetCaption(const std::string &caption) override
     {
         if (!Made()) {
-            Spec().text = Widen(caption);
+            Draft().text = Widen(caption);
             return;
         }
         SetWindowText(Window(), caption);
