@@ -6,7 +6,6 @@
 // Each start is this program run again with --start, which prints what it
 // found; the test compares that with what each start should find.
 
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <QRawFont>
@@ -19,6 +18,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/fonts/FontconfigOffer.h"
 #include "toolkit/Forms.h"
 #include "toolkit/qt/QtFont.h"
 
@@ -36,14 +36,8 @@ int Start(int argc, char **argv)
     vcl::Application->Initialize();
     int listed = 0;
     const std::string folder = std::string(std::getenv("XDG_CACHE_HOME")) + "/keskor/fonts/fontconfig/";
-    if (const FcFontSet *set = FcConfigGetFonts(FcConfigGetCurrent(), FcSetApplication)) {
-        for (int i = 0; i < set->nfont; ++i) {
-            FcChar8 *file = nullptr;
-            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
-                std::string(reinterpret_cast<const char *>(file)).starts_with(folder))
-                ++listed;
-        }
-    }
+    for (const fs::path &file : keskor::platform::ApplicationFontFiles())
+        listed += file.string().starts_with(folder) ? 1 : 0;
     for (const bool bold : {false, true}) {
         vcl::TFont font;
         font.style.bold = bold;

@@ -79,17 +79,23 @@ std::vector<bool> OfferToFontconfig(const std::filesystem::path &folder, std::sp
     if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(rules.c_str()), FcFalse) ||
         !FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8 *>(folderName.c_str())))
         return listed;
-    if (const FcFontSet *set = FcConfigGetFonts(config, FcSetApplication)) {
+    const std::vector<std::filesystem::path> fonts = ApplicationFontFiles();
+    for (std::size_t i = 0; i < files.size(); ++i)
+        listed[i] = std::ranges::find(fonts, files[i]) != fonts.end();
+    return listed;
+}
+
+std::vector<std::filesystem::path> ApplicationFontFiles()
+{
+    std::vector<std::filesystem::path> files;
+    if (const FcFontSet *set = FcConfigGetFonts(FcConfigGetCurrent(), FcSetApplication)) {
         for (int i = 0; i < set->nfont; ++i) {
             FcChar8 *file = nullptr;
-            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
-                continue;
-            const auto found = std::ranges::find(files, std::filesystem::path(reinterpret_cast<const char *>(file)));
-            if (found != files.end())
-                listed[static_cast<std::size_t>(found - files.begin())] = true;
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+                files.emplace_back(reinterpret_cast<const char *>(file));
         }
     }
-    return listed;
+    return files;
 }
 
 bool StoreOfferedStrikes(const std::filesystem::path &folder, const std::string &prefix, const std::string &stem,

@@ -32,6 +32,9 @@ std::filesystem::path OfferedStrikeFile(const std::filesystem::path &folder, con
 // order, whether fontconfig now lists it (a missing file is not listed).
 std::vector<bool> OfferToFontconfig(const std::filesystem::path &folder, std::span<const std::filesystem::path> files);
 
+// The files of the fonts fontconfig lists among the application's.
+std::vector<std::filesystem::path> ApplicationFontFiles();
+
 // Writes each strike as OfferedStrikeFile(folder, stem, ...) unless the file
 // holds its very bytes already, and removes the folder's other PCF files
 // whose names begin with PREFIX followed by '-' (strikes of an earlier state

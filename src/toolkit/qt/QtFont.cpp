@@ -84,6 +84,12 @@ int StrikeFor(int pixels)
     return chosen;
 }
 
+// The strike of the window font's default size.
+int DefaultStrike()
+{
+    return StrikeFor(PixelsOf(TFont{}));
+}
+
 // The window font's file, read when first needed. Its strikes are converted
 // and handed to Qt only when asked for: each costs start-up time, and most
 // windows use one or two.
@@ -109,12 +115,14 @@ public:
         for (const auto &key : keys)
             files.push_back(keskor::platform::OfferedStrikeFile(folder, stem, key));
         const std::vector<bool> listed = keskor::platform::OfferToFontconfig(folder, files);
-        std::vector<keskor::platform::StrikeKey> missing;
+        std::vector<keskor::platform::StrikeKey> offered, missing;
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (listed[i])
+            if (listed[i]) {
                 tried_[Key(keys[i])] = true;
-            else
+                offered.push_back(keys[i]);
+            } else {
                 missing.push_back(keys[i]);
+            }
         }
         if (!missing.empty()) {
             const std::vector<keskor::platform::PcfFont> strikes = Convert(missing);
@@ -125,12 +133,8 @@ public:
         // Qt lists its fonts now (it would at the first control anyway). A
         // list made before the strikes were offered would not show them:
         // those then go to Qt as well.
-        if (missing.size() < keys.size() && QFontDatabase::styles(QLatin1String(kWindowFace)).isEmpty()) {
-            std::vector<keskor::platform::StrikeKey> unseen;
-            std::ranges::copy_if(keys, std::back_inserter(unseen), [&missing](const auto &key) {
-                return std::ranges::none_of(missing, [&key](const auto &other) { return Key(other) == Key(key); });
-            });
-            for (const keskor::platform::PcfFont &strike : Convert(unseen))
+        if (!offered.empty() && QFontDatabase::styles(QLatin1String(kWindowFace)).isEmpty()) {
+            for (const keskor::platform::PcfFont &strike : Convert(offered))
                 tried_[{strike.pixelHeight, strike.bold}] = AddToQt(strike);
         }
         return Loaded(keys);
@@ -306,8 +310,7 @@ bool LoadWindowFonts()
     // asked for, after the main window is on screen.
     if (DeviceRatio() != 1.0)
         return false;  // scaled: strikes load when a size has one
-    const int strike = StrikeFor(PixelsOf(TFont{}));
-    const keskor::platform::StrikeKey defaults[] = {{strike, false}, {strike, true}};
+    const keskor::platform::StrikeKey defaults[] = {{DefaultStrike(), false}, {DefaultStrike(), true}};
     return WindowStrikes().LoadBeforeListing(defaults);
 }
 
@@ -378,7 +381,7 @@ bool WindowFaceHas(QStringView text)
     };
     if (std::ranges::all_of(text, plain))
         return true;
-    const std::map<char32_t, int> &advances = WindowStrikes().Advances({StrikeFor(PixelsOf(TFont{})), false});
+    const std::map<char32_t, int> &advances = WindowStrikes().Advances({DefaultStrike(), false});
     return std::ranges::all_of(text.toUcs4(), [&advances](char32_t code) { return advances.contains(code); });
 }
 

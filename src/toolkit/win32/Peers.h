@@ -36,6 +36,9 @@ struct WindowDraft {
     DWORD style;  // WS_CHILD and WS_VISIBLE come on top
     DWORD exStyle = 0;
     std::wstring text = {};
+
+    // Sets or clears style bits.
+    void SetStyle(DWORD bits, bool on) { style = on ? style | bits : style & ~bits; }
 };
 
 // The windows of a control: its own, a child of its form's window, and any
@@ -62,6 +65,8 @@ public:
     // What the window will be made with, while it is not made.
     WindowDraft &Draft() { return *draft_; }
     const WindowDraft &Draft() const { return *draft_; }
+    // The window's style, or the one it will be made with.
+    DWORD Style() const { return Made() ? static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)) : Draft().style; }
 
     // The window that holds the keyboard focus when the control is focused.
     virtual HWND FocusWindow() const { return Window(); }
@@ -100,15 +105,11 @@ public:
 
     void SetBounds(const backend::PeerRect &bounds) override;
     backend::PeerRect Bounds() const override;
-    bool Visible() const override
-    {
-        const LONG_PTR style = Made() ? GetWindowLongPtrW(Window(), GWL_STYLE) : Draft().style;
-        return (style & WS_VISIBLE) != 0;
-    }
+    bool Visible() const override { return (Style() & WS_VISIBLE) != 0; }
     void SetVisible(bool visible) override
     {
         if (!Made()) {
-            Draft().style = visible ? Draft().style | WS_VISIBLE : Draft().style & ~static_cast<DWORD>(WS_VISIBLE);
+            Draft().SetStyle(WS_VISIBLE, visible);
             return;
         }
         for (HWND each : Windows())
@@ -121,7 +122,7 @@ public:
     void SetEnabled(bool enabled) override
     {
         if (!Made()) {
-            Draft().style = enabled ? Draft().style & ~static_cast<DWORD>(WS_DISABLED) : Draft().style | WS_DISABLED;
+            Draft().SetStyle(WS_DISABLED, !enabled);
             return;
         }
         for (HWND each : Windows())

@@ -584,8 +584,7 @@ void FormPeer::DefaultButtonChanged(TButton *previous, TButton *now)
     if (!now)
         return;
     WindowHolder &button = HolderOf(*now);
-    const LONG_PTR style = button.Made() ? GetWindowLongPtrW(button.Window(), GWL_STYLE) : button.Draft().style;
-    if ((style & BS_TYPEMASK) != BS_PUSHBUTTON)
+    if ((button.Style() & BS_TYPEMASK) != BS_PUSHBUTTON)
         return;
     if (button.Made())
         SendMessageW(button.Window(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);

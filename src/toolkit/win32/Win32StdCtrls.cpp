@@ -109,15 +109,11 @@ public:
 
     std::string Text() const override { return WindowText(Window()); }
     void SetText(const std::string &text) override { SetWindowText(Window(), text); }
-    bool ReadOnly() const override
-    {
-        const LONG_PTR style = Made() ? GetWindowLongPtrW(Window(), GWL_STYLE) : Draft().style;
-        return (style & ES_READONLY) != 0;
-    }
+    bool ReadOnly() const override { return (Style() & ES_READONLY) != 0; }
     void SetReadOnly(bool readOnly) override
     {
         if (!Made()) {
-            Draft().style = readOnly ? Draft().style | ES_READONLY : Draft().style & ~static_cast<DWORD>(ES_READONLY);
+            Draft().SetStyle(ES_READONLY, readOnly);
             return;
         }
         SendMessageW(Window(), EM_SETREADONLY, readOnly, 0);

@@ -23,6 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using keskor::platform::ApplicationFontFiles;
 using keskor::platform::BitmapFontToPcf;
 using keskor::platform::OfferedStrikeFile;
 using keskor::platform::OfferToFontconfig;
@@ -39,24 +40,10 @@ Bytes ReadAll(const fs::path &path)
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The files fontconfig lists among the application's fonts.
-std::vector<std::string> ListedFiles()
-{
-    std::vector<std::string> files;
-    if (const FcFontSet *set = FcConfigGetFonts(FcConfigGetCurrent(), FcSetApplication)) {
-        for (int i = 0; i < set->nfont; ++i) {
-            FcChar8 *file = nullptr;
-            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
-                files.emplace_back(reinterpret_cast<const char *>(file));
-        }
-    }
-    return files;
-}
-
 bool Listed(const fs::path &file)
 {
-    const std::vector<std::string> files = ListedFiles();
-    return std::find(files.begin(), files.end(), file.string()) != files.end();
+    const std::vector<fs::path> files = ApplicationFontFiles();
+    return std::find(files.begin(), files.end(), file) != files.end();
 }
 
 class FontconfigOffer : public ::testing::Test {
