@@ -1,9 +1,13 @@
 #include "toolkit/qt/ClassicLookStyle.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QStyleOption>
 
+#include <optional>
+
 #include "toolkit/qt/ClassicFrames.h"
+#include "toolkit/qt/FaceText.h"
 #include "toolkit/qt/PixelExactPainting.h"
 
 namespace vcl {
@@ -98,6 +102,19 @@ QString WithoutMarks(const QString &text, qsizetype &accelerator)
     return shown;
 }
 
+// The accelerator's underline, one pixel thick, just below the baseline.
+void FillUnderline(QPainter &painter, int left, int baseline, int width, const QColor &colour)
+{
+    painter.fillRect(QRect(left, baseline + 1, width, 1), colour);
+}
+
+void DrawAcceleratorUnderline(QPainter &painter, const FaceText &text, qsizetype accelerator, const QColor &colour)
+{
+    const QRect bounds = text.BoundingRect();
+    FillUnderline(painter, bounds.left() + text.Advance(accelerator), bounds.top() + painter.fontMetrics().ascent(),
+                  text.CharacterAdvance(accelerator), colour);
+}
+
 }  // namespace
 
 ClassicLookStyle::ClassicLookStyle(QStyle *base) : QProxyStyle(base) {}
@@ -145,6 +162,21 @@ void ClassicLookStyle::drawItemText(QPainter *painter, const QRect &rect, int fl
     const QString shown = WithoutMarks(text, accelerator);
     const bool underline = (flags & Qt::TextShowMnemonic) && accelerator >= 0 && !shown.contains(QLatin1Char('\n')) &&
                            !(flags & Qt::TextWordWrap);
+    // Enabled text in the window face, placed by its advances: the base
+    // style's pen and drawText, without laying the text out.
+    if (enabled) {
+        if (const std::optional<FaceText> laidOut = FaceText::LayOut(*painter, rect, flags, underline ? shown : text)) {
+            const QPen pen = painter->pen();
+            if (textRole != QPalette::NoRole)
+                painter->setPen(QPen(palette.brush(textRole), pen.widthF()));
+            laidOut->Draw(*painter);
+            painter->setPen(pen);
+            if (underline)
+                DrawAcceleratorUnderline(*painter, *laidOut, accelerator,
+                                         textRole == QPalette::NoRole ? pen.color() : palette.color(textRole));
+            return;
+        }
+    }
     if (!underline) {
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;
@@ -164,7 +196,7 @@ void ClassicLookStyle::drawItemText(QPainter *painter, const QRect &rect, int fl
     QColor colour = textRole == QPalette::NoRole ? painter->pen().color() : palette.color(textRole);
     if (!enabled)
         colour = palette.color(QPalette::Disabled, textRole == QPalette::NoRole ? QPalette::WindowText : textRole);
-    painter->fillRect(QRect(left, baseline + 1, width, 1), colour);
+    FillUnderline(*painter, left, baseline, width, colour);
 }
 
 }  // namespace vcl
