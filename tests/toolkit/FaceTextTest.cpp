@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "toolkit/Forms.h"
+#include "toolkit/qt/AcceleratorMarks.h"
 #include "toolkit/qt/FaceText.h"
 #include "toolkit/qt/QtFont.h"
 
@@ -155,6 +156,27 @@ private slots:
                 for (qsizetype i = 0; i < text.size(); ++i)
                     QVERIFY2(laidOut->CharacterAdvance(i) == metrics.horizontalAdvance(text.at(i)),
                              qPrintable(fontName));
+            }
+        }
+    }
+
+    // A caption's bounds are its shown text's: laid out without its marks,
+    // it measures as Qt measures it with them.
+    void measuresCaptionsWithoutTheirMarks()
+    {
+        QImage image = Canvas();
+        QPainter painter(&image);
+        for (const auto &[fontName, font] : CaptionFonts()) {
+            painter.setFont(font);
+            for (const QString &caption : {QStringLiteral("Side &A"), QStringLiteral("&Triangle"),
+                                           QStringLiteral("E&xit"), QStringLiteral("Base A")}) {
+                const int flags = Qt::AlignRight | Qt::AlignTop | Qt::TextShowMnemonic;
+                const QRect box(0, 0, 49, 17);
+                qsizetype accelerator = -1;
+                const std::optional<vcl::FaceText> laidOut = vcl::FaceText::LayOut(
+                    painter, box, flags | Qt::TextDontClip, vcl::WithoutMarks(caption, accelerator));
+                QVERIFY2(laidOut, qPrintable(fontName));
+                QCOMPARE(laidOut->BoundingRect(), painter.fontMetrics().boundingRect(box, flags, caption));
             }
         }
     }

@@ -5,11 +5,27 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "toolkit/qt/AcceleratorMarks.h"
 #include "toolkit/qt/CaptionAccessible.h"
+#include "toolkit/qt/FaceText.h"
 #include "toolkit/qt/PixelExactPainting.h"
 #include "toolkit/qt/QtFont.h"
 
 namespace vcl {
+
+namespace {
+
+// What QFontMetrics::boundingRect gives for the caption.
+QRect TextBounds(const QPainter &painter, const QRect &box, int flags, const QString &caption)
+{
+    qsizetype accelerator = -1;
+    const QString shown = WithoutMarks(caption, accelerator);
+    if (const std::optional<FaceText> laidOut = FaceText::LayOut(painter, box, flags | Qt::TextDontClip, shown))
+        return laidOut->BoundingRect();
+    return painter.fontMetrics().boundingRect(box, flags, caption);
+}
+
+}  // namespace
 
 CaptionWidget::CaptionWidget(QWidget *parent, const TCustomLabel *label) : QFrame(parent), label_(label)
 {
@@ -66,7 +82,7 @@ void CaptionWidget::paintEvent(QPaintEvent *event)
     }
     painter.setFont(*standIn);
     // Clipped to the box as a text too large for it would be, both times.
-    if (!box.contains(painter.fontMetrics().boundingRect(box, flags, shown_)))
+    if (!box.contains(TextBounds(painter, box, flags, shown_)))
         painter.setClipRect(box, Qt::IntersectClip);
     for (const int shift : {0, 1}) {
         painter.save();

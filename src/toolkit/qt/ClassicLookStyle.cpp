@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "toolkit/qt/AcceleratorMarks.h"
 #include "toolkit/qt/ClassicFrames.h"
 #include "toolkit/qt/FaceText.h"
 #include "toolkit/qt/PixelExactPainting.h"
@@ -83,23 +84,6 @@ void DrawRadio(QPainter &painter, const QStyleOption &option)
                  [&](char letter) { return letter == 'X' ? dot : QColor(); });
     }
     painter.restore();
-}
-
-// The caption without its accelerator marks, and the place of the
-// accelerator letter in it (-1 for none). "&&" stands for one "&".
-QString WithoutMarks(const QString &text, qsizetype &accelerator)
-{
-    QString shown;
-    accelerator = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
-            ++i;
-            if (text[i] != QLatin1Char('&') && accelerator < 0)
-                accelerator = shown.size();
-        }
-        shown += text[i];
-    }
-    return shown;
 }
 
 // The accelerator's underline, one pixel thick, just below the baseline.
