@@ -2,7 +2,7 @@
 # Start-up of the keskor window against a minimal Qt window with one button:
 # time from process start to the first painted main window, and resident
 # memory, each the median of several runs, on Qt's offscreen platform and on
-# an X server (Xvfb).
+# an X server (Xvfb, kept running between the programs as a desktop's is).
 #
 # Both programs report their first frame the same way, through the shared
 # probe (KESKOR_REPORT_FIRST_PAINT, src/toolkit/qt/FirstPaintProbe.h): the
@@ -131,4 +131,8 @@ if platform == "offscreen" and shutil.which("valgrind"):
 PY
 
 taskset -c "$cpu" python3 "$harness" "$keskor" "$minimal" "$runs" offscreen
-xvfb-run -a -s "-screen 0 1024x768x24" taskset -c "$cpu" python3 "$harness" "$keskor" "$minimal" "$runs" xcb
+# -noreset: an X server on a desktop has other clients and never starts
+# afresh between two programs; Xvfb alone would, and compile its keyboard
+# map again (xkbcomp, 11 or 16 ms) before answering each program's first
+# keyboard request, a wait that belongs to neither program.
+xvfb-run -a -s "-noreset -screen 0 1024x768x24" taskset -c "$cpu" python3 "$harness" "$keskor" "$minimal" "$runs" xcb
