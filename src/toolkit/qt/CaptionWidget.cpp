@@ -65,7 +65,10 @@ void CaptionWidget::setTextFlags(int alignment, bool wordWrap)
 
 void CaptionWidget::paintEvent(QPaintEvent *event)
 {
-    QFrame::paintEvent(event);
+    // Without a border there is no frame to draw: QFrame would set up a
+    // painter and ask the style to draw nothing.
+    if (frameShape() != QFrame::NoFrame)
+        QFrame::paintEvent(event);
     QPainter painter(this);
     int flags = alignment_ | Qt::AlignTop | Qt::TextShowMnemonic;
     if (wordWrap_)

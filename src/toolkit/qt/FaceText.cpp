@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -91,23 +92,27 @@ std::optional<FaceText> FaceText::LayOut(const QPainter &painter, const QRect &r
     // Lines and their widths as Qt's drawText lays them out: each line on a
     // whole pixel below the one before and the leading.
     struct Line {
-        QList<quint32> glyphs;
-        QList<QPointF> advances;
+        qsizetype first = 0;  // of the glyphs
+        qsizetype count = 0;
         qreal y = 0;
         qreal width = 0;
     };
-    QList<Line> laidLines;
+    QVarLengthArray<Line, 8> laidLines;
+    QVarLengthArray<qreal, 64> advances;  // of every glyph, spacing included
     qreal height = -leading;
     qreal width = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        Line line;
-        line.glyphs = laidOut.font_.glyphIndexesForString(lines[i].toString());
-        if (line.glyphs.size() != lines[i].size() || line.glyphs.contains(0u))
+        const QList<quint32> glyphs = laidOut.font_.glyphIndexesForString(lines[i].toString());
+        if (glyphs.size() != lines[i].size() || glyphs.contains(0u))
             return std::nullopt;  // a character the face lacks
-        line.advances = laidOut.font_.advancesForGlyphIndexes(line.glyphs);
-        for (QPointF &advance : line.advances) {
-            advance.rx() += laidOut.letterSpacing_;
-            line.width += advance.x();
+        QVarLengthArray<QPointF, 64> glyphAdvances(glyphs.size());
+        if (!laidOut.font_.advancesForGlyphIndexes(glyphs.constData(), glyphAdvances.data(), int(glyphs.size())))
+            return std::nullopt;
+        Line line{.first = laidOut.glyphs_.size(), .count = glyphs.size()};
+        laidOut.glyphs_.append(glyphs);
+        for (const QPointF &advance : glyphAdvances) {
+            advances.append(advance.x() + laidOut.letterSpacing_);
+            line.width += advances.back();
         }
         height = std::ceil(height + leading);
         line.y = height;
@@ -116,7 +121,7 @@ std::optional<FaceText> FaceText::LayOut(const QPainter &painter, const QRect &r
         // drawText lays out no more lines once the rectangle is full.
         if (clips && height >= rect.height() && i + 1 < lines.size())
             return std::nullopt;
-        laidLines.append(std::move(line));
+        laidLines.append(line);
     }
 
     qreal yOffset = 0;
@@ -136,17 +141,16 @@ std::optional<FaceText> FaceText::LayOut(const QPainter &painter, const QRect &r
         return std::nullopt;
 
     const qreal top = InLayoutUnits(rect.y() + yOffset);
+    laidOut.positions_.reserve(laidOut.glyphs_.size());
     for (const Line &line : laidLines) {
         qreal x = InLayoutUnits(rect.x() + xOffset(line.width));
         const qreal baseline = top + InLayoutUnits(line.y) + ascent;
-        for (qsizetype g = 0; g < line.glyphs.size(); ++g) {
-            laidOut.glyphs_.append(line.glyphs[g]);
+        for (qsizetype g = line.first; g < line.first + line.count; ++g) {
             laidOut.positions_.append(QPointF(x, baseline));
-            x += line.advances[g].x();
+            x += advances[g];
         }
     }
-    for (const QPointF &advance : laidLines.front().advances)
-        laidOut.advances_.append(advance.x());
+    laidOut.advances_ = QList<qreal>(advances.begin(), advances.begin() + laidLines.front().count);
     return laidOut;
 }
 
