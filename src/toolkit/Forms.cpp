@@ -53,11 +53,11 @@ int TForm::Top() const
 }
 void TForm::SetLeft(int left)
 {
-    peer_->MoveTo(left, Top());
+    peer_->MoveLeftTo(left);
 }
 void TForm::SetTop(int top)
 {
-    peer_->MoveTo(Left(), top);
+    peer_->MoveTopTo(top);
 }
 
 TRect TForm::BoundsRect() const

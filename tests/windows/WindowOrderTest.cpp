@@ -145,6 +145,47 @@ TEST(ControlWindowMade, ReadsBackTheSameBeforeAndAfterItsWindowIsMade)
     delete form;
 }
 
+// A place given edge by edge while a form is built goes into its window as
+// made; asking where the other edge is would make the window at the
+// system's place, only to move it before it shows.
+TEST(FormWindowMade, AtTheCornerGivenEdgeByEdge)
+{
+    auto *form = new vcl::TForm(vcl::Application);
+    const vcl::win32::FormPeer &peer = vcl::win32::PeerOf(*form);
+    form->SetClientSize(200, 100);
+    form->SetLeft(228);
+    form->SetTop(141);
+    EXPECT_EQ(peer.WindowIfMade(), nullptr);
+    EXPECT_EQ(form->Left(), 228);
+    EXPECT_EQ(form->Top(), 141);
+    EXPECT_EQ(peer.WindowIfMade(), nullptr);
+    RECT rect{};
+    GetWindowRect(FormWindow(*form), &rect);
+    EXPECT_EQ(rect.left, vcl::win32::ToDevice(228, peer.dpi));
+    EXPECT_EQ(rect.top, vcl::win32::ToDevice(141, peer.dpi));
+    delete form;
+}
+
+TEST(FormWindowMade, KeepsAnEdgeGivenAloneWhenTheOtherIsAskedFor)
+{
+    auto *form = new vcl::TForm(vcl::Application);
+    const vcl::win32::FormPeer &peer = vcl::win32::PeerOf(*form);
+    form->SetClientSize(200, 100);
+    form->SetTop(57);
+    EXPECT_EQ(peer.WindowIfMade(), nullptr);
+    // Only the system knows the left edge of a window it places itself.
+    const int left = form->Left();
+    ASSERT_NE(peer.WindowIfMade(), nullptr);
+    EXPECT_EQ(form->Top(), 57);
+    const vcl::TRect bounds = form->BoundsRect();
+    EXPECT_EQ(bounds.left, left);
+    EXPECT_EQ(bounds.top, 57);
+    form->SetLeft(left + 10);
+    EXPECT_EQ(form->Left(), left + 10);
+    EXPECT_EQ(form->BoundsRect().top, 57);
+    delete form;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)

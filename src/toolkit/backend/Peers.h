@@ -177,6 +177,11 @@ public:
     }
     // Moves the outer top-left corner.
     virtual void MoveTo(int left, int top) = 0;
+    // Moves one edge of it, the other staying where it is. A system that
+    // must make the window to tell where it is may note one edge until the
+    // other is given.
+    virtual void MoveLeftTo(int left) { MoveTo(left, Corner().top); }
+    virtual void MoveTopTo(int top) { MoveTo(Corner().left, top); }
 
     virtual int ClientWidth() const = 0;
     virtual int ClientHeight() const = 0;

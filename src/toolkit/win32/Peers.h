@@ -162,6 +162,8 @@ public:
     backend::PeerRect Frame() const override;
     backend::PeerPoint Corner() const override;
     void MoveTo(int left, int top) override;
+    void MoveLeftTo(int left) override { MoveEdges(left, std::nullopt); }
+    void MoveTopTo(int top) override { MoveEdges(std::nullopt, top); }
     int ClientWidth() const override;
     int ClientHeight() const override;
     void SetClientSize(int width, int height) override;
@@ -242,7 +244,10 @@ private:
         bool frame = false;  // the style changed: the frame is computed again
         bool size = false;
         std::optional<HMENU> menu;
-        std::optional<POINT> corner;  // on the screen, in pixels
+        // The outer corner on the screen, in pixels. Each edge may be given
+        // on its own: where the other is, only a made window can tell.
+        std::optional<LONG> left;
+        std::optional<LONG> top;
     };
     bool Deferring() const { return !shownOnce_; }
     // True when what was noted must be given to the system before the
@@ -252,6 +257,8 @@ private:
     bool PlaceNeedsPending() const;
     // The outer corner in pixels: where the window is, or is to go.
     POINT DeviceCorner() const;
+    // Moves the edges given (in design pixels), the others staying.
+    void MoveEdges(std::optional<int> left, std::optional<int> top);
     // Whether the system has one monitor; kept while the form is built.
     bool OneMonitor() const;
     // The corner of the monitor the window is on, in pixels.

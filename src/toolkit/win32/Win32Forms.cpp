@@ -355,16 +355,21 @@ void FormPeer::ApplyPending() const
     const Pending now = std::exchange(pending_, {});
     if (now.menu)
         ::SetMenu(Window(), *now.menu);
+    std::optional<POINT> corner;
+    if (now.left || now.top) {
+        const RECT rect = now.left && now.top ? RECT{} : WindowRect(Window());
+        corner = POINT{now.left.value_or(rect.left), now.top.value_or(rect.top)};
+    }
     // A new style and the place are taken in by the resize.
     if (now.size)
-        ApplyClientSize(now.frame ? SWP_FRAMECHANGED : 0, now.corner);
-    else if (now.corner)
-        SetWindowPos(Window(), nullptr, now.corner->x, now.corner->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ApplyClientSize(now.frame ? SWP_FRAMECHANGED : 0, corner);
+    else if (corner)
+        SetWindowPos(Window(), nullptr, corner->x, corner->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool FormPeer::PlaceNeedsPending() const
 {
-    const bool noted = pending_.frame || pending_.size || pending_.menu || pending_.corner;
+    const bool noted = pending_.frame || pending_.size || pending_.menu || pending_.left || pending_.top;
     return noted && !OneMonitor();
 }
 
@@ -390,11 +395,11 @@ POINT FormPeer::MonitorCornerNow() const
 
 POINT FormPeer::DeviceCorner() const
 {
-    if (pending_.corner)
-        return *pending_.corner;
+    if (pending_.left && pending_.top)
+        return {*pending_.left, *pending_.top};
     // A new frame, menu bar or size keeps the outer corner where it is.
     const RECT rect = WindowRect(Window());
-    return {rect.left, rect.top};
+    return {pending_.left.value_or(rect.left), pending_.top.value_or(rect.top)};
 }
 
 void FormPeer::MenuBarChanged() const
@@ -407,7 +412,8 @@ void FormPeer::MenuBarChanged() const
 void FormPeer::MoveToDevice(POINT corner) const
 {
     if (Deferring()) {
-        pending_.corner = corner;
+        pending_.left = corner.x;
+        pending_.top = corner.y;
         return;
     }
     SetWindowPos(Window(), nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -449,7 +455,14 @@ HWND FormPeer::MakeWindow()
     // move afterwards is a round trip to the window system.
     const HMENU menu = pending_.menu.value_or(nullptr);
     pending_.menu.reset();
-    const std::optional<POINT> corner = std::exchange(pending_.corner, std::nullopt);
+    // A corner is given to the window as made only whole: an edge alone is
+    // moved to once the system has placed the window.
+    std::optional<POINT> corner;
+    if (pending_.left && pending_.top) {
+        corner = POINT{*pending_.left, *pending_.top};
+        pending_.left.reset();
+        pending_.top.reset();
+    }
     const DWORD style = FrameStyle(form);
     constexpr DWORD exStyle = WS_EX_CONTROLPARENT;
     RECT outer{0, 0, ToDevice(clientWidth, dpi), ToDevice(clientHeight, dpi)};
@@ -505,9 +518,25 @@ backend::PeerPoint FormPeer::Corner() const
 
 void FormPeer::MoveTo(int left, int top)
 {
+    MoveEdges(left, top);
+}
+
+void FormPeer::MoveEdges(std::optional<int> left, std::optional<int> top)
+{
     if (PlaceNeedsPending())
         ApplyPending();  // on the monitor the window is on
-    MoveToDevice(ScreenToDevice(MonitorCornerNow(), dpi, {left, top}));
+    const POINT device = ScreenToDevice(MonitorCornerNow(), dpi, {left.value_or(0), top.value_or(0)});
+    if (Deferring()) {
+        // Noted without asking where the other edge is, which would make
+        // the window at the system's place only to move it.
+        if (left)
+            pending_.left = device.x;
+        if (top)
+            pending_.top = device.y;
+        return;
+    }
+    const POINT now = left && top ? device : DeviceCorner();
+    MoveToDevice({left ? device.x : now.x, top ? device.y : now.y});
 }
 
 int FormPeer::ClientWidth() const
