@@ -145,14 +145,21 @@ TEST(ControlWindowMade, ReadsBackTheSameBeforeAndAfterItsWindowIsMade)
     delete form;
 }
 
+// A form being built, its window not yet made.
+class FormBeingBuilt : public testing::Test {
+protected:
+    void SetUp() override { form->SetClientSize(200, 100); }
+    void TearDown() override { delete form; }
+
+    vcl::TForm *form = new vcl::TForm(vcl::Application);
+    const vcl::win32::FormPeer &peer = vcl::win32::PeerOf(*form);
+};
+
 // A place given edge by edge while a form is built goes into its window as
 // made; asking where the other edge is would make the window at the
 // system's place, only to move it before it shows.
-TEST(FormWindowMade, AtTheCornerGivenEdgeByEdge)
+TEST_F(FormBeingBuilt, MakesItsWindowAtTheCornerGivenEdgeByEdge)
 {
-    auto *form = new vcl::TForm(vcl::Application);
-    const vcl::win32::FormPeer &peer = vcl::win32::PeerOf(*form);
-    form->SetClientSize(200, 100);
     form->SetLeft(228);
     form->SetTop(141);
     EXPECT_EQ(peer.WindowIfMade(), nullptr);
@@ -163,14 +170,10 @@ TEST(FormWindowMade, AtTheCornerGivenEdgeByEdge)
     GetWindowRect(FormWindow(*form), &rect);
     EXPECT_EQ(rect.left, vcl::win32::ToDevice(228, peer.dpi));
     EXPECT_EQ(rect.top, vcl::win32::ToDevice(141, peer.dpi));
-    delete form;
 }
 
-TEST(FormWindowMade, KeepsAnEdgeGivenAloneWhenTheOtherIsAskedFor)
+TEST_F(FormBeingBuilt, KeepsAnEdgeGivenAloneWhenTheOtherIsAskedFor)
 {
-    auto *form = new vcl::TForm(vcl::Application);
-    const vcl::win32::FormPeer &peer = vcl::win32::PeerOf(*form);
-    form->SetClientSize(200, 100);
     form->SetTop(57);
     EXPECT_EQ(peer.WindowIfMade(), nullptr);
     // Only the system knows the left edge of a window it places itself.
@@ -183,7 +186,6 @@ TEST(FormWindowMade, KeepsAnEdgeGivenAloneWhenTheOtherIsAskedFor)
     form->SetLeft(left + 10);
     EXPECT_EQ(form->Left(), left + 10);
     EXPECT_EQ(form->BoundsRect().top, 57);
-    delete form;
 }
 
 }  // namespace
