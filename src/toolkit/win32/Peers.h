@@ -67,6 +67,8 @@ public:
     const WindowDraft &Draft() const { return *draft_; }
     // The window's style, or the one it will be made with.
     DWORD Style() const { return Made() ? static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)) : Draft().style; }
+    // Gives the window its text, or notes the one it will be made with.
+    void GiveText(const std::string &text);
 
     // The window that holds the keyboard focus when the control is focused.
     virtual HWND FocusWindow() const { return Window(); }

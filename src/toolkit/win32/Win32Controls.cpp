@@ -7,6 +7,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/win32/Peers.h"
+#include "toolkit/win32/Win32Text.h"
 
 namespace vcl::win32 {
 
@@ -56,6 +57,14 @@ void WindowHolder::MakeWindow()
         form.focusToBe = nullptr;
         form.focus = FocusWindow();
     }
+}
+
+void WindowHolder::GiveText(const std::string &text)
+{
+    if (window_)
+        SetWindowText(window_, text);
+    else
+        Draft().text = Widen(text);
 }
 
 HFONT WindowHolder::Font() const

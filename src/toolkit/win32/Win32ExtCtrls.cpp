@@ -56,13 +56,7 @@ public:
             MoveChild(items[i].window, places[i]);
     }
 
-    void SetCaption(const std::string &caption) override
-    {
-        if (Made())
-            SetWindowText(Window(), caption);
-        else
-            Draft().text = Widen(caption);
-    }
+    void SetCaption(const std::string &caption) override { GiveText(caption); }
 
     void SetItems(const std::vector<std::string> &texts) override
     {

@@ -325,13 +325,7 @@ public:
 
     void Invalidate() override { InvalidateRect(Window(), nullptr, FALSE); }
     // The system's accessibility proxy names a window of an unknown class by its text.
-    void SetDescription(const std::string &description) override
-    {
-        if (Made())
-            SetWindowText(Window(), description);
-        else
-            Draft().text = Widen(description);
-    }
+    void SetDescription(const std::string &description) override { GiveText(description); }
 
 private:
     TPaintBox &box_;

@@ -50,13 +50,7 @@ public:
         form.commands[id] = [&label] { InvokeHandler(label.OnClick, &label); };
     }
 
-    void SetCaption(const std::string &caption) override
-    {
-        if (Made())
-            SetWindowText(Window(), caption);
-        else
-            Draft().text = Widen(caption);
-    }
+    void SetCaption(const std::string &caption) override { GiveText(caption); }
     void SetTextFlags(TAlignment alignment, bool wordWrap) override
     {
         const auto aligned = [&](LONG_PTR style) {
@@ -149,12 +143,9 @@ public:
 
     void SetCaption(const std::string &caption) override
     {
-        if (!Made()) {
-            Draft().text = Widen(caption);
-            return;
-        }
-        SetWindowText(Window(), caption);
-        Redraw(Window());
+        GiveText(caption);
+        if (Made())
+            Redraw(Window());
     }
     void ShowOkGlyph() override
     {
